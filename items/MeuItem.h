@@ -1,0 +1,42 @@
+// MeuItem: the integer item that both programs use; its whole state is one int key.
+//
+// `compara` costs one virtual call, on the receiver: it reads the other item's key directly, so
+// every item of one array must be a MeuItem (or derive from it). Results come from comparisons,
+// never from a difference of keys, so INT_MIN and INT_MAX compare correctly.
+//
+// Record: `gravaArq` and `leArq` move the key as exactly 4 bytes, a signed 32-bit integer in the
+// platform's native byte order, with no header, at the stream's current position. Both return
+// the number of records moved (1, or 0 on failure); a failed read leaves the key unchanged.
+#ifndef ORDENACAOINTERNA_ITEMS_MEUITEM_H
+#define ORDENACAOINTERNA_ITEMS_MEUITEM_H
+
+#include <cstdio>
+#include <string>
+
+#include "items/Item.h"
+
+namespace cap4 {
+
+class MeuItem : public Item<int> {
+ public:
+  explicit MeuItem(int chave) : chave(chave) {}
+
+  // Exactly -1, 0 or 1. The other item must be a MeuItem.
+  int compara(const Item<int>* outro) const override;
+  void alteraChave(int chaveNova) override { chave = chaveNova; }
+  int recuperaChave() const override { return chave; }
+  // The key in decimal, as "%d" writes it.
+  std::string toString() const override;
+
+  int gravaArq(std::FILE* arq) const;
+  int leArq(std::FILE* arq);
+  // The record width in bytes.
+  static int tamanho() { return static_cast<int>(sizeof(int)); }
+
+ private:
+  int chave;
+};
+
+}  // namespace cap4
+
+#endif
