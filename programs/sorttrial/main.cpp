@@ -1,0 +1,6 @@
+#include "programs/sorttrial/TestaOrdenacaoParcial.h"
+
+int main() {
+  cap4::TestaOrdenacaoParcial::main();
+  return 0;
+}

@@ -1,0 +1,193 @@
+// The partial-sort trial: in process on a given master order, and as a process for its bad k.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "items/MeuItem.h"
+#include "programs/sorttrial/TestaOrdenacaoParcial.h"
+#include "tests/support/Processo.h"
+
+namespace {
+
+using cap4::Item;
+using cap4::MeuItem;
+using cap4::TestaOrdenacaoParcial;
+
+// Items with the keys of `ordem` (keys 1..20 in some order) in slots 1..20.
+struct Mestre {
+  explicit Mestre(const std::vector<int>& ordem) {
+    for (int chave : ordem) {
+      donos.push_back(std::make_unique<MeuItem>(chave));
+      v.push_back(donos.back().get());
+    }
+  }
+  std::vector<std::unique_ptr<MeuItem>> donos;
+  std::vector<Item<int>*> v{nullptr};
+};
+
+struct Rodada {
+  std::string saida;
+  int status;
+};
+
+Rodada roda(
+    const std::vector<int>& ordem, const std::string& entrada,
+    const std::vector<TestaOrdenacaoParcial::Turno>& turnos = TestaOrdenacaoParcial::turnos()) {
+  Mestre mestre(ordem);
+  const std::vector<Item<int>*> antes = mestre.v;
+  std::istringstream in(entrada);
+  std::ostringstream out;
+  const int status = TestaOrdenacaoParcial::executa(mestre.v.data(), in, out, turnos);
+  EXPECT_EQ(mestre.v, antes) << "the master array changed";
+  return {out.str(), status};
+}
+
+std::vector<std::string> linhas(const std::string& texto) {
+  std::vector<std::string> resultado;
+  std::istringstream entrada(texto);
+  for (std::string linha; std::getline(entrada, linha);)
+    resultado.push_back(linha);
+  return resultado;
+}
+
+std::vector<int> chavesDe(const std::string& linha) {
+  std::istringstream entrada(linha);
+  std::vector<int> chaves;
+  for (int chave; entrada >> chave;)
+    chaves.push_back(chave);
+  return chaves;
+}
+
+const std::vector<int> exemplo = {7, 12, 2,  13, 9, 19, 1,  17, 3,  4,
+                                  5, 6,  15, 10, 8, 11, 14, 18, 16, 20};
+
+TEST(Sorttrial, WorkedExampleByteForByte) {
+  const Rodada r = roda(exemplo, "5\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.saida,
+            "Desordenado : 7 12 2 13 9 19 1 17 3 4 5 6 15 10 8 11 14 18 16 20 \n"
+            "Valor de k = SelecaoParcial: \n"
+            "OK: 1 2 3 4 5 19 7 17 12 13 9 6 15 10 8 11 14 18 16 20 \n"
+            "InsercaoParcial: \n"
+            "OK: 1 2 3 4 5 20 1 17 3 4 5 6 15 10 8 11 14 18 16 20 \n"
+            "InsercaoParcial2: \n"
+            "OK: 1 2 3 4 5 19 13 17 12 9 7 6 15 10 8 11 14 18 16 20 \n"
+            "QuicksortParcial: \n"
+            "OK: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 19 17 18 16 20 \n"
+            "HeapsortParcial: \n"
+            "A parte ordenada esta no final do vetor:\n"
+            "6 9 7 11 14 15 8 12 13 18 16 19 20 10 17 5 4 3 2 1 \n"
+            "TevosortParcial: \n"
+            "OK: 1 2 3 4 5 6 9 12 7 13 19 17 15 10 8 11 14 18 16 20 \n");
+  // White space before k, and anything after it, change nothing.
+  EXPECT_EQ(roda(exemplo, "\n\n   5 and the rest is never read").saida, r.saida);
+}
+
+TEST(Sorttrial, EveryKOnSeveralShuffles) {
+  for (unsigned semente = 1; semente <= 8; ++semente) {
+    std::vector<int> ordem(20);
+    for (int i = 0; i < 20; ++i)
+      ordem[i] = i + 1;
+    std::shuffle(ordem.begin(), ordem.end(), std::mt19937(semente));
+    for (int k = 1; k <= 20; ++k) {
+      SCOPED_TRACE("seed " + std::to_string(semente) + " k=" + std::to_string(k));
+      const Rodada r = roda(ordem, std::to_string(k));
+      ASSERT_EQ(r.status, 0);
+      const std::vector<std::string> l = linhas(r.saida);
+      ASSERT_EQ(l.size(), 14u);
+      std::vector<int> prefixo(static_cast<std::size_t>(k));
+      for (int i = 0; i < k; ++i)
+        prefixo[i] = i + 1;
+      for (int linha : {2, 4, 6, 8, 13}) {
+        ASSERT_EQ(l[linha].rfind("OK: ", 0), 0u) << l[linha];
+        const std::vector<int> chaves = chavesDe(l[linha].substr(4));
+        ASSERT_EQ(chaves.size(), 20u);
+        EXPECT_TRUE(std::equal(prefixo.begin(), prefixo.end(), chaves.begin())) << l[linha];
+      }
+      const std::vector<int> heap = chavesDe(l[11]);
+      ASSERT_EQ(heap.size(), 20u);
+      EXPECT_TRUE(std::equal(prefixo.rbegin(), prefixo.rend(), heap.end() - k)) << l[11];
+      if (k >= 10) {
+        EXPECT_EQ(l[13], l[8]);
+      }
+    }
+  }
+}
+
+void invertePrimeiros(Item<int>** v, int, int) {
+  std::swap(v[1], v[2]);
+}
+
+TEST(Sorttrial, AnOutOfOrderPrefixIsReportedAndTheTrialGoesOn) {
+  std::ostringstream saida;
+  Mestre mestre({2, 1, 3});
+  TestaOrdenacaoParcial::testa(mestre.v.data(), 3, 3, saida);
+  TestaOrdenacaoParcial::testa(mestre.v.data(), 3, 1, saida);
+  EXPECT_EQ(saida.str(), "ERRO: 2 1 3 \nOK: 2 1 3 \n");
+
+  const std::vector<TestaOrdenacaoParcial::Turno> turnos = {
+      {"Quebrado: ", &invertePrimeiros, false},
+      TestaOrdenacaoParcial::turnos().front(),
+  };
+  std::vector<int> ordem(20);
+  for (int i = 0; i < 20; ++i)
+    ordem[i] = i + 1;
+  const Rodada r = roda(ordem, "3", turnos);
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> l = linhas(r.saida);
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[1], "Valor de k = Quebrado: ");
+  EXPECT_EQ(l[2], "ERRO: 2 1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ");
+  EXPECT_EQ(l[3], "SelecaoParcial: ");
+  EXPECT_EQ(l[4], "OK: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ");
+}
+
+teste::Resultado rodaSorttrial(const std::string& entrada) {
+  teste::Resultado r = teste::executa(SORTTRIAL_DIR, {"./sorttrial"}, entrada);
+  if (teste::sobExecutor()) {
+    EXPECT_NE(r.erros.find("ERROR SUMMARY: 0 errors"), std::string::npos) << r.erros;
+  } else {
+    EXPECT_EQ(r.erros, "");
+  }
+  return r;
+}
+
+// The first line shows a shuffle of 1..20, each key followed by one blank.
+void verificaEmbaralhado(const std::string& linha) {
+  ASSERT_EQ(linha.rfind("Desordenado : ", 0), 0u) << linha;
+  ASSERT_EQ(linha.back(), ' ');
+  std::vector<int> chaves = chavesDe(linha.substr(14));
+  std::sort(chaves.begin(), chaves.end());
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(chaves.at(static_cast<std::size_t>(i)), i + 1);
+}
+
+TEST(Sorttrial, RunsAsAProgram) {
+  const teste::Resultado r = rodaSorttrial("7\n");
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> l = linhas(r.saida);
+  ASSERT_EQ(l.size(), 14u);
+  verificaEmbaralhado(l[0]);
+  EXPECT_EQ(l[1], "Valor de k = SelecaoParcial: ");
+  EXPECT_EQ(l[13].rfind("OK: 1 2 3 4 5 6 7 ", 0), 0u);
+}
+
+TEST(Sorttrial, BadKGetsOneLineAndStatusOne) {
+  for (const char* entrada : {"0", "21", "-3", "abc", "", "   \n", "99999999999"}) {
+    SCOPED_TRACE(std::string("input '") + entrada + "'");
+    const teste::Resultado r = rodaSorttrial(entrada);
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> l = linhas(r.saida);
+    ASSERT_EQ(l.size(), 2u) << r.saida;
+    verificaEmbaralhado(l[0]);
+    EXPECT_EQ(l[1], "Valor de k = Erro: k deve ser um inteiro entre 1 e 20");
+    EXPECT_EQ(r.saida.back(), '\n');
+  }
+}
+
+}  // namespace
