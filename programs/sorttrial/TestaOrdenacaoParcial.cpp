@@ -22,14 +22,25 @@ const std::vector<TestaOrdenacaoParcial::Turno>& TestaOrdenacaoParcial::turnos()
   return seis;
 }
 
-void TestaOrdenacaoParcial::main() {
-  Item<int>* mestre[itensDoTeste + 1] = {};
-  for (int i = 1; i <= itensDoTeste; ++i)
+namespace {
+
+// The items live in this frame alone, so that none is left reachable when the process exits.
+int rodaUmTeste() {
+  constexpr int n = TestaOrdenacaoParcial::itensDoTeste;
+  Item<int>* mestre[n + 1] = {};
+  for (int i = 1; i <= n; ++i)
     mestre[i] = new MeuItem(i);
-  PermutacaoRandomica::permut(mestre, itensDoTeste);
-  const int status = executa(mestre, std::cin, std::cout);
-  for (int i = 1; i <= itensDoTeste; ++i)
+  PermutacaoRandomica::permut(mestre, n);
+  const int status = TestaOrdenacaoParcial::executa(mestre, std::cin, std::cout);
+  for (int i = 1; i <= n; ++i)
     delete mestre[i];
+  return status;
+}
+
+}  // namespace
+
+void TestaOrdenacaoParcial::main() {
+  const int status = rodaUmTeste();
   if (status != 0) std::exit(status);
 }
 
