@@ -156,10 +156,12 @@ TEST_F(PermutacaoRandomicaTest, EverySlotTakesPartOverManyClockReadings) {
     Falsa::microssegundos = rodada * 97;
     int v[n + 1] = {0, 1, 2, 3, 4, 5};
     PermutacaoRandomica::permut(v, n);
-    for (int s = 1; s <= n; ++s) ++vezes[v[s]][s];
+    for (int s = 1; s <= n; ++s)
+      ++vezes[v[s]][s];
   }
   for (int e = 1; e <= n; ++e)
-    for (int s = 1; s <= n; ++s) EXPECT_GT(vezes[e][s], 0) << "element " << e << ", slot " << s;
+    for (int s = 1; s <= n; ++s)
+      EXPECT_GT(vezes[e][s], 0) << "element " << e << ", slot " << s;
 }
 
 TEST(PermutacaoRandomicaDemonstration, PrintsEachKeyOnce) {
