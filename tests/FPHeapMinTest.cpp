@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "items/MeuItem.h"
 #include "tests/support/ItensRotulados.h"
+#include "tests/support/SessaoHeap.h"
 
 namespace {
 
@@ -236,76 +238,12 @@ TEST(FPHeapMin, AnOwningHeapDeletesExactlyTheItemsItStillHolds) {
 
 // Random sequences of operations against a multiset of keys, heap order checked after each step.
 TEST(FPHeapMin, RandomOperationsAgreeWithAMultiset) {
-  for (unsigned semente = 1; semente <= 40; ++semente) {
-    SCOPED_TRACE("seed " + std::to_string(semente));
+  for (unsigned semente = 1; semente <= 60; ++semente) {
     std::mt19937 gerador(semente);
-    auto sorteia = [&](int menor, int maior) {
-      return std::uniform_int_distribution<int>(menor, maior)(gerador);
-    };
-    const int capacidade = sorteia(0, 40);
-    FPHeapMin heap(capacidade);
-    std::multiset<int> referencia;
-    for (int passo = 0; passo < 400; ++passo) {
-      switch (sorteia(0, 4)) {
-        case 0: {
-          std::unique_ptr<Item<int>> x(new MeuItem(sorteia(-50, 50)));
-          const int chave = x->recuperaChave();
-          if (static_cast<int>(referencia.size()) == capacidade) {
-            esperaErro([&] { heap.insere(x.get()); }, "Erro: heap cheio");
-          } else {
-            heap.insere(x.release());
-            referencia.insert(chave);
-          }
-          break;
-        }
-        case 1:
-          if (referencia.empty()) {
-            esperaErro([&] { heap.retiraMin(); }, "Erro: heap vazio");
-          } else {
-            std::unique_ptr<Item<int>> m(heap.retiraMin());
-            ASSERT_EQ(m->recuperaChave(), *referencia.begin());
-            referencia.erase(referencia.begin());
-          }
-          break;
-        case 2:
-          if (!referencia.empty()) {
-            const int i = sorteia(1, heap.obtemQuantidade());
-            const int antiga = heap.obtemItem(i)->recuperaChave();
-            const int nova = antiga - sorteia(0, 10);
-            heap.diminuiChave(i, nova);
-            referencia.erase(referencia.find(antiga));
-            referencia.insert(nova);
-          }
-          break;
-        case 3:
-          if (!referencia.empty()) {
-            ASSERT_EQ(heap.min()->recuperaChave(), *referencia.begin());
-          }
-          break;
-        case 4: {
-          std::vector<Item<int>*> v{nullptr};
-          const int m = sorteia(0, 4);
-          for (int i = 0; i < m; ++i)
-            v.push_back(new MeuItem(sorteia(-50, 50)));
-          if (static_cast<int>(referencia.size()) + m > capacidade) {
-            esperaErro([&] { heap.copia(v.data(), m); }, "Erro: heap cheio");
-            for (int i = 1; i <= m; ++i)
-              delete v[i];
-          } else {
-            heap.copia(v.data(), m);
-            heap.constroi();
-            for (int i = 1; i <= m; ++i)
-              referencia.insert(v[i]->recuperaChave());
-          }
-          break;
-        }
-      }
-      ASSERT_TRUE(heap.verificaOrdem()) << "after step " << passo;
-      std::multiset<int> chaves;
-      for (int s = 1; s <= heap.obtemQuantidade(); ++s)
-        chaves.insert(heap.obtemItem(s)->recuperaChave());
-      ASSERT_EQ(chaves, referencia) << "after step " << passo;
-    }
+    std::vector<std::uint8_t> bytes(1500);
+    for (std::uint8_t& b : bytes)
+      b = static_cast<std::uint8_t>(gerador());
+    EXPECT_EQ(teste::executaSessaoHeap(bytes.data(), bytes.size()), "") << "seed " << semente;
   }
 }
 

@@ -4,18 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "items/MeuItem.h"
 #include "tests/support/MetodosParciais.h"
+#include "tests/support/VerificaParcial.h"
 
 namespace {
 
-using cap4::Item;
-using cap4::MeuItem;
 using teste::MetodoParcial;
 
 enum class Forma { aleatoria, crescente, decrescente, iguais, poucosDistintos, tubos, serra };
@@ -74,80 +72,6 @@ std::vector<int> geraChaves(Forma forma, int n, unsigned semente) {
   return chaves;
 }
 
-// An item array with a guard slot on each side: v[-1] and v[n+1] must never change, and v[0]
-// starts out holding a guard too.
-struct ArranjoGuardado {
-  explicit ArranjoGuardado(const std::vector<int>& chaves)
-      : n(static_cast<int>(chaves.size())), slots(chaves.size() + 3) {
-    for (int chave : chaves)
-      donos.push_back(std::make_unique<MeuItem>(chave));
-    for (int i = 0; i < 3; ++i)
-      guardas.push_back(std::make_unique<MeuItem>(-1));
-    v = slots.data() + 1;
-    v[-1] = guardas[0].get();
-    v[0] = guardas[1].get();
-    for (int i = 1; i <= n; ++i)
-      v[i] = donos[static_cast<std::size_t>(i - 1)].get();
-    v[n + 1] = guardas[2].get();
-    original = slots;
-  }
-  Item<int>* antes(int i) const { return original[static_cast<std::size_t>(i + 1)]; }
-
-  int n;
-  std::vector<std::unique_ptr<MeuItem>> donos, guardas;
-  std::vector<Item<int>*> slots, original;
-  Item<int>** v;
-};
-
-void verifica(const MetodoParcial& m, const std::vector<int>& chaves, int k) {
-  ArranjoGuardado a(chaves);
-  const int n = a.n;
-  m.metodo(a.v, n, k);
-  Item<int>** v = a.v;
-
-  ASSERT_EQ(v[-1], a.antes(-1)) << "guard before slot 0 written";
-  ASSERT_EQ(v[n + 1], a.antes(n + 1)) << "guard after slot n written";
-  if (n < 1 || k < 1) {
-    ASSERT_EQ(a.slots, a.original) << "a call outside the contract changed the array";
-    return;
-  }
-  const int kk = std::min(k, n);
-  auto posicao = [&](int i) { return m.resultadoNoFim ? n - i + 1 : i; };  // of the i-th least
-
-  std::vector<int> ordenadas = chaves;
-  std::sort(ordenadas.begin(), ordenadas.end());
-  std::vector<Item<int>*> menores;
-  for (int i = 1; i <= kk; ++i) {
-    ASSERT_EQ(v[posicao(i)]->recuperaChave(), ordenadas[static_cast<std::size_t>(i - 1)])
-        << "rank " << i;
-    menores.push_back(v[posicao(i)]);
-  }
-  std::sort(menores.begin(), menores.end());
-  ASSERT_EQ(std::adjacent_find(menores.begin(), menores.end()), menores.end())
-      << "one item stands twice among the k smallest";
-
-  if (m.mantemPermutacao) {
-    std::vector<Item<int>*> depois(v + 1, v + n + 1), inicial(v + 1, v + n + 1);
-    for (int i = 1; i <= n; ++i)
-      inicial[static_cast<std::size_t>(i - 1)] = a.antes(i);
-    std::sort(depois.begin(), depois.end());
-    std::sort(inicial.begin(), inicial.end());
-    ASSERT_EQ(depois, inicial) << "not a permutation of the input";
-  } else {
-    for (int i = kk + 2; i <= n; ++i)
-      ASSERT_EQ(v[i], a.antes(i)) << "slot " << i << " changed";
-  }
-  if (m.resultadoNoFim) {
-    for (int s = 2; s <= n - kk; ++s)
-      ASSERT_LE(v[s / 2]->compara(v[s]), 0) << "heap order broken at slot " << s;
-  }
-  if (!m.usaSlot0) {
-    ASSERT_EQ(v[0], a.antes(0)) << "slot 0 written";
-  } else if (n >= 2) {
-    ASSERT_EQ(v[0], a.antes(n)) << "the last sentinel is the item of slot n";
-  }
-}
-
 class PropriedadesParciais : public testing::TestWithParam<MetodoParcial> {};
 
 TEST_P(PropriedadesParciais, KSmallestInOrderNothingLostNothingOutsideTouched) {
@@ -160,18 +84,17 @@ TEST_P(PropriedadesParciais, KSmallestInOrderNothingLostNothingOutsideTouched) {
       for (int k : {1, 2, n / 2, n - 1, n, n + 1, n + 7, 0, -3}) {
         SCOPED_TRACE(std::string(nomeDa(forma)) + " n=" + std::to_string(n) +
                      " k=" + std::to_string(k) + " seed=" + std::to_string(semente));
-        verifica(m, chaves, k);
-        if (HasFatalFailure()) return;
+        ASSERT_EQ(teste::verificaParcial(m, chaves, k), "");
       }
     }
   }
 }
 
 TEST_P(PropriedadesParciais, NegativeCountsTouchNothing) {
-  ArranjoGuardado a({});
+  teste::ArranjoGuardado a({});
   GetParam().metodo(a.v, -1, 3);
   GetParam().metodo(a.v, -5, -5);
-  EXPECT_EQ(a.slots, a.original);
+  EXPECT_TRUE(a.intacto());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMethod, PropriedadesParciais,

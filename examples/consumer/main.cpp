@@ -36,17 +36,20 @@ int main() {
     tarefas.push_back(std::make_unique<Tarefa>(prioridade, nome));
   }
   std::vector<cap4::Item<int>*> v{nullptr};
-  for (const auto& t : tarefas) v.push_back(t.get());
+  for (const auto& t : tarefas)
+    v.push_back(t.get());
 
   const int n = static_cast<int>(tarefas.size());
   cap4_ordenacaointerna::OrdenacaoParcial<int>::quicksortParcial(v.data(), n, 3);
   std::cout << "first 3:";
-  for (int i = 1; i <= 3; ++i) std::cout << ' ' << v[i]->toString();
+  for (int i = 1; i <= 3; ++i)
+    std::cout << ' ' << v[i]->toString();
   std::cout << '\n';
 
   // The heap takes the tasks over and deletes those it still holds.
   cap4_ordenacaointerna::FPHeapMin heap(8);
-  for (auto& t : tarefas) heap.insere(t.release());
+  for (auto& t : tarefas)
+    heap.insere(t.release());
   heap.diminuiChave(heap.obtemQuantidade(), 0);
   std::unique_ptr<cap4::Item<int>> primeira(heap.retiraMin());
   std::cout << "next: " << primeira->toString() << '\n' << "heap: ";

@@ -1,0 +1,43 @@
+// queuetrial's input handling: the bytes up to the first newline are the count argument, the rest
+// is standard input. Any input gives either the six report lines (or the heap's error after the
+// fourth label) with status 0, or exactly one "Erro: " line with status 1.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "programs/queuetrial/TestaFPHeapMin.h"
+
+namespace {
+
+int contaLinhas(const std::string& texto) {
+  int linhas = 0;
+  for (char c : texto)
+    linhas += c == '\n';
+  return linhas;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+  const std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
+  const std::size_t quebra = bytes.find('\n');
+  std::string contagem = bytes.substr(0, quebra);
+  contagem = contagem.substr(0, contagem.find('\0'));  // an argument holds no NUL
+  std::istringstream entrada(quebra == std::string::npos ? "" : bytes.substr(quebra + 1));
+  std::ostringstream saida;
+
+  const int status = cap4::TestaFPHeapMin::executa(contagem.c_str(), entrada, saida);
+  const std::string texto = saida.str();
+  if (texto.empty() || texto.back() != '\n') std::abort();
+  if (status == 1) {
+    if (texto.rfind("Erro: ", 0) != 0 || contaLinhas(texto) != 1) std::abort();
+  } else if (status == 0) {
+    const bool cheio = texto.find("Insere 6: Erro: heap cheio\n") != std::string::npos;
+    if (texto.rfind("Desordenado: ", 0) != 0 || contaLinhas(texto) != (cheio ? 4 : 6)) std::abort();
+  } else {
+    std::abort();
+  }
+  return 0;
+}
