@@ -40,10 +40,28 @@ void FPHeapMin::refaz(int e, int d) {
   itens[e] = x;
 }
 
+void FPHeapMin::refazDeBaixo(int e, int d) {
+  Item<int>* x = itens[e];
+  const int topo = e;
+  // The lesser children move up along the path to the bottom, whatever x is.
+  for (int j = 2 * e; j <= d; j = 2 * e) {  // slot e is the hole
+    if (j < d && itens[j]->compara(itens[j + 1]) > 0) ++j;
+    itens[e] = itens[j];
+    e = j;
+  }
+  // The path is ascending, so x belongs right below its last item less than x: the slot refaz
+  // would stop at, since refaz stops above the first item that is not less than x.
+  while (e > topo && x->compara(itens[e / 2]) <= 0) {  // slot e is the hole
+    itens[e] = itens[e / 2];
+    e /= 2;
+  }
+  itens[e] = x;
+}
+
 void FPHeapMin::constroi() {
   // Slots past quantidade/2 are leaves, each already a heap.
   for (int e = quantidade / 2; e >= 1; --e)
-    refaz(e, quantidade);  // every subtree rooted in slots e..quantidade is a heap
+    refazDeBaixo(e, quantidade);  // every subtree rooted in slots e..quantidade is a heap
 }
 
 Item<int>* FPHeapMin::min() const {
@@ -57,7 +75,7 @@ Item<int>* FPHeapMin::retiraMin() {
   itens[1] = itens[quantidade];
   itens[quantidade] = nullptr;
   --quantidade;
-  refaz(1, quantidade);
+  refazDeBaixo(1, quantidade);
   return m;
 }
 

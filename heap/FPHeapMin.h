@@ -11,9 +11,12 @@
 // lends it. A heap made over a caller's array is a view: it reorders that array in place and
 // frees nothing.
 //
-// Costs: `insere`, `retiraMin` and `diminuiChave` O(log n) comparisons (one per level up, at most
-// two per level down); `constroi` O(n); `min` O(1); `copia` O(n) with no comparison. Nothing
-// allocates after construction but the exception object of a refused call.
+// Costs: `insere` and `diminuiChave` O(log n) comparisons, one per level up; `refaz` at most two
+// per level down. `retiraMin` and `constroi` sift over subtrees that are already heaps, where
+// the hole can go down the path of lesser children with one comparison a level before the item
+// climbs back: the slots end exactly as with `refaz`, for about half its comparisons (`retiraMin`
+// about log2 n + 2, `constroi` about 1.65 per item on random keys). `min` O(1); `copia` O(n) with
+// no comparison. Nothing allocates after construction but the exception object of a refused call.
 //
 // Errors: `insere` and `copia` throw std::logic_error("Erro: heap cheio") on a full heap and
 // `retiraMin` throws std::logic_error("Erro: heap vazio") on an empty one, leaving the heap as it
@@ -69,6 +72,11 @@ class FPHeapMin {
   bool verificaOrdem() const;
 
  private:
+  // refaz for a slot whose two subtrees are heaps, leaving exactly the slots refaz leaves, with
+  // about one comparison a level instead of two: the hole goes down the path of lesser children
+  // to the bottom, then x climbs back to its place.
+  void refazDeBaixo(int e, int d);
+
   cap4::Item<int>** itens;  // slots 1..capacidade; slot 0 unused
   int capacidade;           // >= 0
   int quantidade;           // 0 <= quantidade <= capacidade; items in slots 1..quantidade

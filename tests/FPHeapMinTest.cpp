@@ -236,6 +236,39 @@ TEST(FPHeapMin, AnOwningHeapDeletesExactlyTheItemsItStillHolds) {
   EXPECT_EQ(apagados, (std::multiset<int>{1}));
 }
 
+// constroi and retiraMin sift from the bottom; they must leave exactly the slots that the
+// top-down refaz leaves, ties included.
+TEST(FPHeapMin, BuildAndRemovalLeaveTheSlotsRefazLeaves) {
+  for (unsigned semente = 1; semente <= 200; ++semente) {
+    SCOPED_TRACE("seed " + std::to_string(semente));
+    std::mt19937 gerador(semente);
+    const int n = static_cast<int>(gerador() % 64);
+    const int distintas = 1 + static_cast<int>(gerador() % 6);
+    std::vector<std::unique_ptr<MeuItem>> itens;
+    std::vector<Item<int>*> v{nullptr};
+    for (int i = 0; i < n; ++i) {
+      itens.push_back(std::make_unique<MeuItem>(static_cast<int>(gerador() % distintas)));
+      v.push_back(itens.back().get());
+    }
+    std::vector<Item<int>*> referencia = v;
+    FPHeapMin visao(referencia.data(), n);
+    for (int e = n / 2; e >= 1; --e)
+      visao.refaz(e, n);
+
+    FPHeapMin heap(n);
+    heap.copia(v.data(), n);
+    heap.constroi();
+    for (int q = n; q >= 1; --q) {
+      for (int s = 1; s <= q; ++s)
+        ASSERT_EQ(heap.obtemItem(s), referencia[s]) << "slot " << s;
+      ASSERT_EQ(heap.retiraMin(), referencia[1]);
+      referencia[1] = referencia[q];
+      referencia[q] = nullptr;
+      visao.refaz(1, q - 1);
+    }
+  }
+}
+
 // Random sequences of operations against a multiset of keys, heap order checked after each step.
 TEST(FPHeapMin, RandomOperationsAgreeWithAMultiset) {
   for (unsigned semente = 1; semente <= 60; ++semente) {

@@ -1,0 +1,27 @@
+// The benchmark suite: the six partial sorts and the heap, side by side with the standard
+// library. `--smoke` runs every benchmark once on small inputs, to check that the suite works.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench/Bancada.h"
+
+int main(int argc, char** argv) {
+  std::vector<char*> argumentos;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--smoke") == 0) {
+      bancada::configuracao().fumaca = true;
+    } else {
+      argumentos.push_back(argv[i]);
+    }
+  }
+  int quantos = static_cast<int>(argumentos.size());
+  bancada::registraOrdenacoes();
+  bancada::registraHeap();
+  benchmark::Initialize(&quantos, argumentos.data());
+  if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
