@@ -36,21 +36,30 @@ void nthElementSort(Item<int>** v, int n, int k) {
 struct Metodo {
   const char* nome;
   void (*ordena)(Item<int>** v, int n, int k);
-  bool quadratico;  // O(nk): run only where n k stays small
+  bool quadratico;  // O(nk) on every input
+  bool pivoDoMeio;  // partitions around the middle item: O(n^2) on organ pipe keys
 };
 
 const Metodo metodos[] = {
-    {"selecaoParcial", &OP::selecaoParcial, true},
-    {"insercaoParcial", &OP::insercaoParcial, true},
-    {"insercaoParcial2", &OP::insercaoParcial2, true},
-    {"heapsortParcial", &OP::heapsortParcial, false},
-    {"quicksortParcial", &OP::quicksortParcial, false},
-    {"tevosortParcial", &OP::tevosortParcial, false},
-    {"std::partial_sort", &partialSort, false},
-    {"std::nth_element+sort", &nthElementSort, false},
+    {"selecaoParcial", &OP::selecaoParcial, true, false},
+    {"insercaoParcial", &OP::insercaoParcial, true, false},
+    {"insercaoParcial2", &OP::insercaoParcial2, true, false},
+    {"heapsortParcial", &OP::heapsortParcial, false, false},
+    {"quicksortParcial", &OP::quicksortParcial, false, true},
+    {"tevosortParcial", &OP::tevosortParcial, false, true},
+    {"std::partial_sort", &partialSort, false, false},
+    {"std::nth_element+sort", &nthElementSort, false, false},
 };
 
-constexpr double maiorTrabalhoQuadratico = 1e8;  // n k
+// The most comparisons a quadratic run may take, so that the suite ends in reasonable time.
+constexpr double maiorTrabalhoQuadratico = 1e10;
+
+// Whether a run of m on n items of this shape stays within reasonable time.
+bool cabe(const Metodo& m, Forma forma, int n, int k) {
+  const double n2 = static_cast<double>(n) * n;
+  if (m.pivoDoMeio && forma == Forma::tubos && n2 > maiorTrabalhoQuadratico) return false;
+  return !m.quadratico || static_cast<double>(n) * k <= maiorTrabalhoQuadratico / 100;
+}
 
 // n - k + ceil(log2(n (n-1) ... (n-k+2))): comparisons any method needs, in the worst case, to
 // find the k smallest and order them.
@@ -117,7 +126,7 @@ void registraOrdenacoes() {
     for (Forma forma : formas)
       for (int k : valoresDeK(n))
         for (const Metodo& m : metodos) {
-          if (m.quadratico && static_cast<double>(n) * k > maiorTrabalhoQuadratico) continue;
+          if (!cabe(m, forma, n, k)) continue;
           const std::string nome = std::string("partial/") + m.nome + "/" + nomeDa(forma) +
                                    "/n:" + std::to_string(n) + "/k:" + std::to_string(k);
           ajusta(benchmark::RegisterBenchmark(

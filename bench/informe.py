@@ -2,9 +2,10 @@
 """Turns the benchmark suite's JSON output into the tables of docs/benchmarks.md and the plot of
 comparisons per item against k at the largest n.
 
-    informe.py RESULTS.json OUTDIR
+    informe.py OUTDIR RESULTS.json [MORE.json ...]
 
-writes OUTDIR/tables.md, OUTDIR/comparisons.dat and OUTDIR/comparisons.png (with gnuplot), and
+reads one or more result files (an entry of a later file replaces the same entry of an earlier
+one, so that a focused run with repetitions can refine a full run), writes OUTDIR/tables.md, OUTDIR/comparisons.dat and OUTDIR/comparisons.png (with gnuplot), and
 prints whether the performance targets hold.
 """
 import json
@@ -20,8 +21,17 @@ STANDARD = ["std::partial_sort", "std::nth_element+sort"]
 SHAPES = ["random", "ascending", "descending", "few_distinct", "organ_pipe"]
 
 
-def load(path):
+def load(paths):
     """{name: entry}, taking the median of repetitions where there are any."""
+    context, chosen = {}, {}
+    for path in paths:
+        c, entries = load_one(path)
+        context = context or c
+        chosen.update(entries)
+    return context, chosen
+
+
+def load_one(path):
     with open(path) as f:
         data = json.load(f)
     chosen = {}
@@ -198,10 +208,10 @@ plot %s, "%s" using 1:2 with lines dashtype 2 lw 2 title "lower bound"
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         sys.exit(__doc__)
-    context, entries = load(sys.argv[1])
-    outdir = sys.argv[2]
+    outdir = sys.argv[1]
+    context, entries = load(sys.argv[2:])
     os.makedirs(outdir, exist_ok=True)
     res, heap = partial_results(entries), heap_results(entries)
     n = max(nn for (_, nn, _, _) in res)

@@ -8,6 +8,36 @@ namespace cap4_ordenacaointerna {
 
 using cap4::Item;
 
+namespace {
+
+// refaz for a slot e whose two subtrees are heaps, leaving exactly the slots refaz leaves, with
+// about one comparison a level instead of two: the hole goes down the path of lesser children to
+// the bottom, then x climbs back to its place.
+inline void refazDeBaixo(Item<int>** slots, int e, int d) {
+  Item<int>* const x = slots[e];
+  const int topo = e;
+  // The lesser children move up along the path to the bottom, whatever x is.
+  int j = 2 * e;
+  for (; j < d; j = 2 * e) {  // slot e is the hole; both of its children are in range
+    if (slots[j]->compara(slots[j + 1]) > 0) ++j;
+    slots[e] = slots[j];
+    e = j;
+  }
+  if (j == d) {  // a left child alone, taken without a comparison
+    slots[e] = slots[j];
+    e = j;
+  }
+  // The path is ascending, so x belongs right below its last item less than x: the slot refaz
+  // would stop at, since refaz stops above the first item that is not less than x.
+  while (e > topo && x->compara(slots[e / 2]) <= 0) {  // slot e is the hole
+    slots[e] = slots[e / 2];
+    e /= 2;
+  }
+  slots[e] = x;
+}
+
+}  // namespace
+
 FPHeapMin::FPHeapMin(int c) : itens(nullptr), capacidade(c), quantidade(0), possuiItens(true) {
   assert(c >= 0);
   // Null slots make `min` of an empty heap yield null rather than garbage.
@@ -28,40 +58,26 @@ FPHeapMin::~FPHeapMin() {
 
 void FPHeapMin::refaz(int e, int d) {
   assert(1 <= e && e <= capacidade && d <= capacidade);
-  Item<int>* x = itens[e];
+  Item<int>** const slots = itens;  // kept in a register across the calls of compara
+  Item<int>* x = slots[e];
   int j = 2 * e;
   while (j <= d) {  // slot e is the hole; x belongs in it or below it
-    if (j < d && itens[j]->compara(itens[j + 1]) > 0) ++j;
-    if (x->compara(itens[j]) <= 0) break;
-    itens[e] = itens[j];
+    if (j < d && slots[j]->compara(slots[j + 1]) > 0) ++j;
+    if (x->compara(slots[j]) <= 0) break;
+    slots[e] = slots[j];
     e = j;
     j = 2 * e;
   }
-  itens[e] = x;
-}
-
-void FPHeapMin::refazDeBaixo(int e, int d) {
-  Item<int>* x = itens[e];
-  const int topo = e;
-  // The lesser children move up along the path to the bottom, whatever x is.
-  for (int j = 2 * e; j <= d; j = 2 * e) {  // slot e is the hole
-    if (j < d && itens[j]->compara(itens[j + 1]) > 0) ++j;
-    itens[e] = itens[j];
-    e = j;
-  }
-  // The path is ascending, so x belongs right below its last item less than x: the slot refaz
-  // would stop at, since refaz stops above the first item that is not less than x.
-  while (e > topo && x->compara(itens[e / 2]) <= 0) {  // slot e is the hole
-    itens[e] = itens[e / 2];
-    e /= 2;
-  }
-  itens[e] = x;
+  slots[e] = x;
 }
 
 void FPHeapMin::constroi() {
-  // Slots past quantidade/2 are leaves, each already a heap.
-  for (int e = quantidade / 2; e >= 1; --e)
-    refazDeBaixo(e, quantidade);  // every subtree rooted in slots e..quantidade is a heap
+  // Kept in registers across the calls of compara.
+  Item<int>** const slots = itens;
+  const int n = quantidade;
+  // Slots past n/2 are leaves, each already a heap.
+  for (int e = n / 2; e >= 1; --e)
+    refazDeBaixo(slots, e, n);  // subtrees at e..n are heaps
 }
 
 Item<int>* FPHeapMin::min() const {
@@ -75,19 +91,20 @@ Item<int>* FPHeapMin::retiraMin() {
   itens[1] = itens[quantidade];
   itens[quantidade] = nullptr;
   --quantidade;
-  refazDeBaixo(1, quantidade);
+  refazDeBaixo(itens, 1, quantidade);
   return m;
 }
 
 void FPHeapMin::diminuiChave(int i, int k) {
   assert(1 <= i && i <= quantidade);
-  Item<int>* x = itens[i];
+  Item<int>** const slots = itens;  // kept in a register across the calls of compara
+  Item<int>* x = slots[i];
   x->alteraChave(k);
-  while (i > 1 && x->compara(itens[i / 2]) <= 0) {  // slot i is the hole; x belongs in it or above
-    itens[i] = itens[i / 2];
+  while (i > 1 && x->compara(slots[i / 2]) <= 0) {  // slot i is the hole; x belongs in it or above
+    slots[i] = slots[i / 2];
     i /= 2;
   }
-  itens[i] = x;
+  slots[i] = x;
 }
 
 void FPHeapMin::insere(Item<int>* x) {

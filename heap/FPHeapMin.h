@@ -72,11 +72,6 @@ class FPHeapMin {
   bool verificaOrdem() const;
 
  private:
-  // refaz for a slot whose two subtrees are heaps, leaving exactly the slots refaz leaves, with
-  // about one comparison a level instead of two: the hole goes down the path of lesser children
-  // to the bottom, then x climbs back to its place.
-  void refazDeBaixo(int e, int d);
-
   cap4::Item<int>** itens;  // slots 1..capacidade; slot 0 unused
   int capacidade;           // >= 0
   int quantidade;           // 0 <= quantidade <= capacidade; items in slots 1..quantidade
