@@ -1,60 +1,20 @@
-// Inputs and comparison counting shared by the benchmarks: item arrays of a given shape, made
-// from a fixed seed, and an item that counts its `compara` calls for the untimed passes.
+// Inputs and comparison counting shared by the benchmarks: item arrays over keys of a given
+// shape, and an item that counts its `compara` calls for the untimed passes.
 #ifndef ORDENACAOINTERNA_BENCH_ENTRADAS_H
 #define ORDENACAOINTERNA_BENCH_ENTRADAS_H
 
 #include <cstdint>
 #include <memory>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "items/MeuItem.h"
+#include "tests/support/FormasDeEntrada.h"
 
 namespace bancada {
 
-enum class Forma { aleatoria, crescente, decrescente, poucasChaves, tubos };
-
-inline const char* nomeDa(Forma forma) {
-  switch (forma) {
-    case Forma::aleatoria:
-      return "random";
-    case Forma::crescente:
-      return "ascending";
-    case Forma::decrescente:
-      return "descending";
-    case Forma::poucasChaves:
-      return "few_distinct";
-    case Forma::tubos:
-      return "organ_pipe";
-  }
-  return "?";
-}
-
-inline std::vector<int> geraChaves(Forma forma, int n, std::uint32_t semente) {
-  std::mt19937 gerador(semente);
-  std::vector<int> chaves(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    switch (forma) {
-      case Forma::aleatoria:
-        chaves[i] = static_cast<int>(gerador() >> 1);
-        break;
-      case Forma::crescente:
-        chaves[i] = i;
-        break;
-      case Forma::decrescente:
-        chaves[i] = n - i;
-        break;
-      case Forma::poucasChaves:
-        chaves[i] = static_cast<int>(gerador() % 10);
-        break;
-      case Forma::tubos:
-        chaves[i] = i < n / 2 ? i : n - i;
-        break;
-    }
-  }
-  return chaves;
-}
+using teste::Forma;
+using teste::geraChaves;
+using teste::nomeDa;
 
 // Counts every comparison made through it.
 class ItemContado : public cap4::MeuItem {

@@ -8,16 +8,19 @@
 // memory outside v[0..n]: with n < 1 or k < 1 it does nothing, and a k above n acts as k = n.
 // The helpers assert their own requirements.
 //
-//   method             k smallest         rest of v[1..n]                            v[0]
-//   comparisons selecaoParcial     v[1..k]            the others: a permutation untouched O(nk)
-//   insercaoParcial    v[1..k]            v[k+2..n] as at the call; v[k+1] the item   sentinel
-//   O(nk)
-//                                         last pushed out: items may be lost or doubled
-//   insercaoParcial2   v[1..k]            the others: a permutation                  sentinel O(nk)
-//   heapsortParcial    v[n..n-k+1]        v[1..n-k] in min-heap order: a permutation untouched O(n
-//   + k log n) quicksortParcial   v[1..k]            the others: a permutation untouched O(n + k
-//   log k) expected tevosortParcial    v[1..k]            the others: a permutation untouched O(n +
-//   k log k) expected
+// What each method leaves, and its comparisons:
+//   selecaoParcial    the k smallest in v[1..k], ascending; the others behind them; v[0]
+//                     untouched. O(nk).
+//   insercaoParcial   the k smallest in v[1..k], ascending; v[k+2..n] as at the call and v[k+1]
+//                     the item last pushed out, so items may be lost or doubled; the sentinel in
+//                     v[0]. O(nk).
+//   insercaoParcial2  the k smallest in v[1..k], ascending; the others behind them; the sentinel
+//                     in v[0]. O(nk).
+//   heapsortParcial   the k smallest in v[n..n-k+1], least last; the others in v[1..n-k] in
+//                     min-heap order; v[0] untouched. O(n + k log n).
+//   quicksortParcial  the k smallest in v[1..k], ascending; the others behind them; v[0]
+//                     untouched. O(n + k log k) expected.
+//   tevosortParcial   as quicksortParcial. About n + O(k log n) expected when 2k < n.
 //
 // The partition-based methods use the item in the middle of each range as pivot, so some inputs
 // make them quadratic in time; their stack depth stays O(log n) on every input, because a call in
