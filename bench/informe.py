@@ -188,17 +188,18 @@ def plot(res, n, outdir):
             lb = n - k + math.ceil((math.lgamma(n + 1) - math.lgamma(n - k + 2)) / math.log(2) - 1e-9)
             f.write("%d %.6g\n" % (k, lb / n))
     png = os.path.join(outdir, "comparisons.png")
-    curves = ", ".join('"%s" using 1:%d with linespoints title "%s"' % (dat, i + 2, m)
-                       for i, m in enumerate(methods))
+    curves = ", ".join('"%s" using 1:%d with linespoints lw 2 pt %d ps 1.3 title "%s"' %
+                       (dat, i + 2, i + 1, m) for i, m in enumerate(methods))
     script = """
 set terminal pngcairo size 1000,640 noenhanced font ",11"
 set output "%s"
 set title "Comparisons per item against k, n = %d random keys"
 set logscale x
 set logscale y
+set yrange [0.8:*]
 set xlabel "k"
 set ylabel "comparisons / n"
-set key top left
+set key top left box opaque
 set grid
 set datafile missing "nan"
 plot %s, "%s" using 1:2 with lines dashtype 2 lw 2 title "lower bound"

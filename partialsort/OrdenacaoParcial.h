@@ -167,7 +167,9 @@ void OrdenacaoParcial<T>::tevosortParcial(cap4::Item<T>** v, int n, int k) {
   // v[1..k] holds k items not above x; v[k+1..m] further candidates; v[m+1..i-1] items that
   // can no longer be among the k smallest.
   for (int i = k + 1; i <= n; ++i) {
-    if (v[i]->compara(x) <= 0) std::swap(v[++m], v[i]);
+    if (v[i]->compara(x) > 0) continue;
+    std::swap(v[++m], v[i]);
+    // Only a taken item changes m, so only then can the region have reached 2k.
     if (m == 2 * k) {
       encontraPivo(v, 1, m, k);
       x = v[k];
