@@ -3,12 +3,9 @@
 // array touched.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/MetodosParciais.h"
 #include "tests/support/VerificaParcial.h"
