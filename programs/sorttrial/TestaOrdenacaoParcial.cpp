@@ -56,14 +56,10 @@ void TestaOrdenacaoParcial::copia(Item<int>** origem, Item<int>** destino, int n
 }
 
 void TestaOrdenacaoParcial::testa(Item<int>** v, int n, int k, std::ostream& saida) {
-  for (int i = 2; i <= k; ++i) {  // v[1..i-1] is in ascending order
-    if (v[i]->compara(v[i - 1]) < 0) {
-      saida << "ERRO: ";
-      imprime(v, n, saida);
-      return;
-    }
-  }
-  saida << "OK: ";
+  bool emOrdem = true;
+  for (int i = 2; i <= k && emOrdem; ++i)  // v[1..i-1] is in ascending order
+    emOrdem = v[i]->compara(v[i - 1]) >= 0;
+  saida << (emOrdem ? "OK: " : "ERRO: ");
   imprime(v, n, saida);
 }
 
