@@ -29,6 +29,17 @@ int sorteiaReal() {
 }
 
 constexpr PermutacaoRandomica::Plataforma plataformaReal{&relogioReal, &semeiaReal, &sorteiaReal};
+
+// The clock of usaSemente: second segundoFixo, and one microsecond more at every reading.
+long segundoFixo = 0;
+long proximoMicrossegundo = 0;
+
+void relogioFixo(long& segundos, long& microssegundos) {
+  segundos = segundoFixo;
+  microssegundos = proximoMicrossegundo++;
+}
+
+constexpr PermutacaoRandomica::Plataforma plataformaFixa{&relogioFixo, &semeiaReal, &sorteiaReal};
 const PermutacaoRandomica::Plataforma* plataforma = &plataformaReal;
 
 template <typename E>
@@ -78,6 +89,12 @@ void PermutacaoRandomica::main() {
 
 void PermutacaoRandomica::usaPlataforma(const Plataforma* nova) {
   plataforma = nova != nullptr ? nova : &plataformaReal;
+}
+
+void PermutacaoRandomica::usaSemente(std::uint32_t semente) {
+  segundoFixo = static_cast<long>(semente);
+  proximoMicrossegundo = 0;
+  plataforma = &plataformaFixa;
 }
 
 }  // namespace cap4

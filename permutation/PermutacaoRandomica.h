@@ -14,6 +14,8 @@
 #ifndef ORDENACAOINTERNA_PERMUTATION_PERMUTACAORANDOMICA_H
 #define ORDENACAOINTERNA_PERMUTATION_PERMUTACAORANDOMICA_H
 
+#include <cstdint>
+
 #include "items/Item.h"
 
 namespace cap4 {
@@ -38,6 +40,11 @@ class PermutacaoRandomica {
   };
   // Puts `plataforma` in place of the real calls (it must outlive its use); null restores them.
   static void usaPlataforma(const Plataforma* plataforma);
+  // Replays a fixed clock: from now on the i-th reading (from 0) is second `semente`, microsecond
+  // i, so the seeds are semente, semente + 1, ... (modulo 2^32) and the same semente gives the
+  // same draws wherever the C library is the same. Draws still go through srand and rand.
+  // usaPlataforma(nullptr) gives the real clock back.
+  static void usaSemente(std::uint32_t semente);
 };
 
 }  // namespace cap4

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -162,6 +164,36 @@ TEST_F(PermutacaoRandomicaTest, EverySlotTakesPartOverManyClockReadings) {
   for (int e = 1; e <= n; ++e)
     for (int s = 1; s <= n; ++s)
       EXPECT_GT(vezes[e][s], 0) << "element " << e << ", slot " << s;
+}
+
+// The fixed clock seeds srand with semente, semente + 1, ... and so draws what srand and rand give
+// for those seeds; the same semente replays the same shuffle, another gives another.
+TEST(PermutacaoRandomicaSemente, ReplaysTheDrawsOfConsecutiveSeeds) {
+  for (std::uint32_t semente : {42u, 4294967294u}) {
+    SCOPED_TRACE(semente);
+    PermutacaoRandomica::usaSemente(semente);
+    std::vector<double> sorteadas;
+    for (int i = 0; i < 3; ++i)
+      sorteadas.push_back(PermutacaoRandomica::rand0a1());
+    std::vector<double> esperadas;
+    for (std::uint32_t i = 0; i < 3; ++i) {
+      std::srand(semente + i);  // wraps past 2^32 - 1 as the seed does
+      esperadas.push_back(std::rand() / 2147483647.0);
+    }
+    EXPECT_EQ(sorteadas, esperadas);
+  }
+
+  auto embaralhaCom = [](std::uint32_t semente) {
+    PermutacaoRandomica::usaSemente(semente);
+    std::array<int, 21> v{};
+    for (int i = 0; i <= 20; ++i)
+      v[static_cast<std::size_t>(i)] = i;
+    PermutacaoRandomica::permut(v.data(), 20);
+    return v;
+  };
+  EXPECT_EQ(embaralhaCom(42), embaralhaCom(42));
+  EXPECT_NE(embaralhaCom(42), embaralhaCom(43));
+  PermutacaoRandomica::usaPlataforma(nullptr);
 }
 
 TEST(PermutacaoRandomicaDemonstration, PrintsEachKeyOnce) {
