@@ -1,21 +1,23 @@
-# Installs the library, its public headers and the two programs, with a package configuration
-# so that other projects can find_package(ordenacaointerna 1.0) and link
-# ordenacaointerna::ordenacaointerna.
-include(GNUInstallDirs)
+# Installs the library, its public headers (under include/ordenacaointerna/), the package
+# configuration for find_package(ordenacaointerna 1.1), the pkg-config file, the licence and the
+# programs. Each block installs one kind of file; add a block for a new kind.
 include(CMakePackageConfigHelpers)
 
 set(ORDENACAOINTERNA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ordenacaointerna)
 
+# The library, static or shared; the headers' folder is the exported include directory.
 install(TARGETS ordenacaointerna
   EXPORT ordenacaointernaTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS sorttrial queuetrial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordenacaointerna
+  FILE_SET gerados DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordenacaointerna)
 
+# The CMake package.
 install(EXPORT ordenacaointernaTargets
   NAMESPACE ordenacaointerna::
   DESTINATION ${ORDENACAOINTERNA_CMAKE_DIR})
-
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/ordenacaointernaConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ordenacaointernaConfig.cmake
@@ -28,3 +30,22 @@ install(FILES
   ${PROJECT_BINARY_DIR}/ordenacaointernaConfig.cmake
   ${PROJECT_BINARY_DIR}/ordenacaointernaConfigVersion.cmake
   DESTINATION ${ORDENACAOINTERNA_CMAKE_DIR})
+
+# The pkg-config file. Its prefix is found from the file's own place, so the package works
+# wherever it is installed (cmake --install --prefix included).
+file(RELATIVE_PATH ORDENACAOINTERNA_PC_PREFIXO
+  /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" ORDENACAOINTERNA_PC_PREFIXO "${ORDENACAOINTERNA_PC_PREFIXO}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ordenacaointerna.pc.in
+  ${PROJECT_BINARY_DIR}/ordenacaointerna.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ordenacaointerna.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The licence and the documents a user of the package reads first.
+install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The programs, as ordenacaointerna_add_program made them.
+get_property(ordenacaointerna_programas GLOBAL PROPERTY ORDENACAOINTERNA_PROGRAMAS)
+if(ordenacaointerna_programas)
+  install(TARGETS ${ordenacaointerna_programas} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

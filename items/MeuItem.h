@@ -19,7 +19,7 @@ namespace cap4 {
 
 class MeuItem : public Item<int> {
  public:
-  explicit MeuItem(int chave) : chave(chave) {}
+  explicit MeuItem(int chaveInicial) : chave(chaveInicial) {}
 
   // Exactly -1, 0 or 1. The other item must be a MeuItem.
   int compara(const Item<int>* outro) const override;
