@@ -1,35 +1,89 @@
-# Installs the build tree BUILD_DIR to a fresh prefix under WORK_DIR, builds the consumer example
-# SOURCE_DIR/examples/consumer against that prefix with the compiler CXX, runs it and checks what
-# it writes. Run with cmake -P.
+# The installed package, as another project takes it. Installs a build of ordenacaointerna to a
+# fresh prefix under WORK_DIR, checks the installed layout and that the version is VERSION in the
+# header, the package version file and the .pc file, then serves two consumers from the prefix:
+# examples/consumer through find_package (a shared library of its own on top of ours, and a
+# program), and an example compiled with the flags of `pkg-config --cflags --libs`.
+#
+# With BUILD_DIR, the build installed is that one (programs included); otherwise the library
+# alone is configured and built from SOURCE_DIR with BUILD_SHARED_LIBS=SHARED. Run with cmake -P,
+# with CXX the compiler.
+include(${CMAKE_CURRENT_LIST_DIR}/Roda.cmake)
+
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefixo ${WORK_DIR}/prefix)
 
-function(roda)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE resultado OUTPUT_VARIABLE saida
-                  ERROR_VARIABLE saida)
-  if(NOT resultado EQUAL 0)
-    message(FATAL_ERROR "failed (${resultado}): ${ARGN}\n${saida}")
-  endif()
-  set(saida "${saida}" PARENT_SCOPE)
-endfunction()
-
+if(NOT BUILD_DIR)
+  set(BUILD_DIR ${WORK_DIR}/library)
+  roda(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DCMAKE_CXX_COMPILER=${CXX}
+       -DBUILD_SHARED_LIBS=${SHARED} -DORDENACAOINTERNA_PROGRAMS=OFF -DORDENACAOINTERNA_TESTS=OFF
+       -DORDENACAOINTERNA_BENCHMARKS=OFF -DORDENACAOINTERNA_DOCS=OFF)
+  roda(${CMAKE_COMMAND} --build ${BUILD_DIR} -j4)
+endif()
 roda(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefixo})
-foreach(instalado
-    include/items/Item.h include/items/MeuItem.h include/heap/FPHeapMin.h
-    include/partialsort/OrdenacaoParcial.h include/permutation/PermutacaoRandomica.h
-    bin/sorttrial bin/queuetrial)
+
+# Which form the build made, and where GNUInstallDirs put the library.
+file(GLOB_RECURSE arquivos RELATIVE ${prefixo} ${prefixo}/*/libordenacaointerna.*)
+list(FILTER arquivos INCLUDE REGEX "\\.(a|so)$")
+list(LENGTH arquivos quantos)
+if(NOT quantos EQUAL 1)
+  message(FATAL_ERROR "expected one library file, found: ${arquivos}")
+endif()
+get_filename_component(libdir ${arquivos} DIRECTORY)
+message(STATUS "installed ${arquivos}")
+
+set(esperados
+  include/ordenacaointerna/items/Item.h include/ordenacaointerna/items/MeuItem.h
+  include/ordenacaointerna/heap/FPHeapMin.h include/ordenacaointerna/partialsort/OrdenacaoParcial.h
+  include/ordenacaointerna/permutation/PermutacaoRandomica.h
+  include/ordenacaointerna/OrdenacaoInternaVersao.h
+  ${libdir}/cmake/ordenacaointerna/ordenacaointernaConfig.cmake
+  ${libdir}/pkgconfig/ordenacaointerna.pc share/doc/ordenacaointerna/LICENSE)
+foreach(programa IN LISTS PROGRAMS)
+  list(APPEND esperados bin/${programa})
+endforeach()
+foreach(instalado IN LISTS esperados)
   if(NOT EXISTS ${prefixo}/${instalado})
     message(FATAL_ERROR "not installed: ${instalado}")
   endif()
 endforeach()
+foreach(generica items heap partialsort permutation)
+  if(EXISTS ${prefixo}/include/${generica})
+    message(FATAL_ERROR "a header folder at the top of include/: include/${generica}")
+  endif()
+endforeach()
 
-roda(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${WORK_DIR}/build
+include(${prefixo}/${libdir}/cmake/ordenacaointerna/ordenacaointernaConfigVersion.cmake)
+if(NOT PACKAGE_VERSION STREQUAL VERSION)
+  message(FATAL_ERROR "the package version file says ${PACKAGE_VERSION}, expected ${VERSION}")
+endif()
+
+# find_package: the consumer's shared library links ours, static or shared.
+roda(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${WORK_DIR}/consumer
      -DCMAKE_PREFIX_PATH=${prefixo} -DCMAKE_CXX_COMPILER=${CXX})
-roda(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-roda(${WORK_DIR}/build/consumidor)
-set(esperada "first 3: fix(1) review(2) test(3)
+roda(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
+roda(${WORK_DIR}/consumer/consumidor)
+set(esperada "ordenacaointerna ${VERSION}
+first 3: fix(1) review(2) test(3)
 next: lunch(0)
 heap: fix(1) review(2) test(3) deploy(5) docs(7) \n")
 if(NOT saida STREQUAL esperada)
   message(FATAL_ERROR "the consumer wrote:\n${saida}\nexpected:\n${esperada}")
+endif()
+
+# pkg-config: the flags it gives build and run an example.
+find_program(PKG_CONFIG pkg-config REQUIRED)
+set(ENV{PKG_CONFIG_PATH} ${prefixo}/${libdir}/pkgconfig)
+roda(${PKG_CONFIG} --modversion ordenacaointerna)
+if(NOT saida STREQUAL "${VERSION}\n")
+  message(FATAL_ERROR "pkg-config --modversion gave ${saida}, expected ${VERSION}")
+endif()
+roda(${PKG_CONFIG} --cflags --libs ordenacaointerna)
+separate_arguments(bandeiras UNIX_COMMAND "${saida}")
+set(exemplo ${SOURCE_DIR}/examples/partialsort/quicksortParcial.cpp)
+roda(${CXX} -std=c++17 ${exemplo} ${bandeiras} -Wl,-rpath,${prefixo}/${libdir}
+     -o ${WORK_DIR}/pkgconfig_example)
+roda(${WORK_DIR}/pkgconfig_example)
+leEsperada(${exemplo} esperada)
+if(NOT saida STREQUAL esperada)
+  message(FATAL_ERROR "the pkg-config build wrote:\n${saida}\nexpected:\n${esperada}")
 endif()

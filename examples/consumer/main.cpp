@@ -1,58 +1,13 @@
-// Partially sorts tasks of its own item type by priority, then runs a small heap session.
+// Names the library version it was compiled against, then lets its own shared library work.
 #include <iostream>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "items/Item.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "OrdenacaoInternaVersao.h"
+#include "Tarefas.h"
 
-namespace {
-
-// A task ordered by its priority, smaller first.
-class Tarefa : public cap4::Item<int> {
- public:
-  Tarefa(int prioridade, std::string nome) : prioridade(prioridade), nome(std::move(nome)) {}
-  int compara(const cap4::Item<int>* outro) const override {
-    const int outra = outro->recuperaChave();
-    return prioridade < outra ? -1 : prioridade > outra ? 1 : 0;
-  }
-  void alteraChave(int chave) override { prioridade = chave; }
-  int recuperaChave() const override { return prioridade; }
-  std::string toString() const override { return nome + "(" + std::to_string(prioridade) + ")"; }
-
- private:
-  int prioridade;
-  std::string nome;
-};
-
-}  // namespace
+static_assert(ORDENACAOINTERNA_VERSAO_MAIOR == 1 && ORDENACAOINTERNA_VERSAO_MENOR >= 1,
+              "needs ordenacaointerna 1.1 or later");
 
 int main() {
-  std::vector<std::unique_ptr<Tarefa>> tarefas;
-  for (const auto& [prioridade, nome] : std::vector<std::pair<int, std::string>>{
-           {5, "deploy"}, {2, "review"}, {9, "lunch"}, {1, "fix"}, {7, "docs"}, {3, "test"}}) {
-    tarefas.push_back(std::make_unique<Tarefa>(prioridade, nome));
-  }
-  std::vector<cap4::Item<int>*> v{nullptr};
-  for (const auto& t : tarefas)
-    v.push_back(t.get());
-
-  const int n = static_cast<int>(tarefas.size());
-  cap4_ordenacaointerna::OrdenacaoParcial<int>::quicksortParcial(v.data(), n, 3);
-  std::cout << "first 3:";
-  for (int i = 1; i <= 3; ++i)
-    std::cout << ' ' << v[i]->toString();
-  std::cout << '\n';
-
-  // The heap takes the tasks over and deletes those it still holds.
-  cap4_ordenacaointerna::FPHeapMin heap(8);
-  for (auto& t : tarefas)
-    heap.insere(t.release());
-  heap.diminuiChave(heap.obtemQuantidade(), 0);
-  std::unique_ptr<cap4::Item<int>> primeira(heap.retiraMin());
-  std::cout << "next: " << primeira->toString() << '\n' << "heap: ";
-  heap.imprime();
+  std::cout << "ordenacaointerna " << ORDENACAOINTERNA_VERSAO << '\n' << planejaTarefas();
   return 0;
 }
