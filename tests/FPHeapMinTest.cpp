@@ -193,6 +193,25 @@ TEST(FPHeapMin, AViewTouchesOnlyTheSlotsItIsGiven) {
   esperaErro([&] { heap.insere(estranho.get()); }, "Erro: heap cheio");
 }
 
+// verificaOrdem must see a parent above its child wherever it is, the last pair included, and
+// accept equal keys; a view does not build, so it holds these arrays as given.
+TEST(FPHeapMin, VerificaOrdemFindsEveryParentAboveItsChild) {
+  struct Caso {
+    const char* chaves;
+    bool emOrdem;
+  };
+  for (const Caso& caso :
+       {Caso{"1 2 3 4 5 6 7", true}, Caso{"2 2 2 2", true}, Caso{"4", true},
+        Caso{"2 1 3 4 5", false}, Caso{"1 3 2 4 5 6 7", true}, Caso{"1 2 3 4 5 6 0", false},
+        Caso{"1 2 3 4 1 3 2 5 5 4 0", false}, Caso{"1 3 2 2 4", false}}) {
+    SCOPED_TRACE(caso.chaves);
+    ItensRotulados itens;
+    std::vector<Item<int>*> v = itens.cria(caso.chaves);
+    FPHeapMin heap(v.data(), static_cast<int>(v.size()) - 1);
+    EXPECT_EQ(heap.verificaOrdem(), caso.emOrdem);
+  }
+}
+
 TEST(FPHeapMin, AViewFreesNothing) {
   ItensRotulados itens;
   std::vector<Item<int>*> v = itens.cria("3 1 2");
