@@ -28,8 +28,9 @@ class Itens {
 
   /// Writes the keys of v[1..n], one space before each, then a newline.
   void imprime() const {
+    cap4::Item<int>* const* v = slots.data();
     for (int i = 1; i <= n(); ++i)
-      std::cout << ' ' << slots[i]->recuperaChave();
+      std::cout << ' ' << v[i]->recuperaChave();
     std::cout << '\n';
   }
 
