@@ -42,7 +42,8 @@ install(FILES ${PROJECT_BINARY_DIR}/ordenacaointerna.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 # The licence and the documents a user of the package reads first.
-install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE README.md CHANGELOG.md
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna)
 
 # The programs, as ordenacaointerna_add_program made them.
 get_property(ordenacaointerna_programas GLOBAL PROPERTY ORDENACAOINTERNA_PROGRAMAS)
