@@ -34,7 +34,7 @@ endif()
 roda(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/embedded -B ${WORK_DIR}/build
      -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wshadow -Werror"
      -DEXEMPLO=${exemplo} ${origem})
-roda(${CMAKE_COMMAND} --build ${WORK_DIR}/build -j4)
+roda(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 roda(${WORK_DIR}/build/exemplo)
 leEsperada(${exemplo} esperada)
 if(NOT saida STREQUAL esperada)
