@@ -47,11 +47,11 @@ Entrada: as chaves, inteiros separados por espacos ou quebras de linha.
 
 Opcoes:
   -h, --help
-      escreve este texto e termina
+      escreve o texto de ajuda e termina
 
 Status de saida:
-  0  o teste rodou (um heap cheio incluido), ou a linha de uso ou este texto
-     foi escrito
+  0  o teste rodou (um heap cheio incluido), ou a linha de uso ou o texto
+     de ajuda foi escrito
   1  numero de elementos invalido, chave invalida ou faltando, ou opcao
      desconhecida; uma linha "Erro: " diz qual
 )";

@@ -43,11 +43,11 @@ Opcoes:
       embaralha a partir da semente S, um inteiro de 0 a 4294967295, em vez
       do relogio: a mesma semente da o mesmo embaralhamento e as mesmas linhas
   -h, --help
-      escreve este texto e termina
+      escreve o texto de ajuda e termina
 Argumentos que nao comecam com '-' sao ignorados.
 
 Status de saida:
-  0  o teste rodou, ou este texto foi escrito
+  0  o teste rodou, ou o texto de ajuda foi escrito
   1  k invalido ou opcao invalida; uma linha "Erro: " diz qual
 )";
 
