@@ -11,6 +11,9 @@ install(TARGETS ordenacaointerna
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS sorttrial queuetrial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The programs' man pages, for `man sorttrial` and `man queuetrial`.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/man/sorttrial.1 ${PROJECT_SOURCE_DIR}/docs/man/queuetrial.1
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(EXPORT ordenacaointernaTargets
   NAMESPACE ordenacaointerna::

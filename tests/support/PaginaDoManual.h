@@ -36,7 +36,7 @@ inline std::string semEscapes(const std::string& linha) {
       i += 3;
     } else {
       const char c = linha[++i];
-      texto += c == '-' ? "-" : c == 'e' ? "\\" : c == '&' ? "" : "?";
+      texto += c == '-' ? "-" : c == ' ' ? " " : c == 'e' ? "\\" : c == '&' ? "" : "?";
     }
   }
   return texto;
