@@ -96,13 +96,14 @@ inline PaginaDoManual lePagina(const std::string& caminho) {
   return pagina;
 }
 
-// The units of a help text after its usage line: a paragraph (lines at the margin), or a list
-// entry (a line indented by two blanks and the lines indented further below it). Headings, the
-// paragraphs that end in ':', are left out.
 struct Unidade {
   std::string texto;  // normalized
   bool entrada;       // a list entry, not a paragraph
 };
+
+// The units of a help text after its usage line: a paragraph (lines at the margin), or a list
+// entry (a line indented by two blanks and the lines indented further below it). Headings, the
+// paragraphs that end in ':', are left out.
 
 inline std::vector<Unidade> unidadesDaAjuda(const std::string& ajuda) {
   std::vector<Unidade> unidades;
