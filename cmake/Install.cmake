@@ -45,8 +45,14 @@ install(FILES ${PROJECT_BINARY_DIR}/ordenacaointerna.pc
 install(FILES LICENSE README.md CHANGELOG.md
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna)
 
-# The programs, as ordenacaointerna_add_program made them.
+# The programs, as ordenacaointerna_add_program made them, with their man pages.
 get_property(ordenacaointerna_programas GLOBAL PROPERTY ORDENACAOINTERNA_PROGRAMAS)
 if(ordenacaointerna_programas)
   install(TARGETS ${ordenacaointerna_programas} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+foreach(programa IN LISTS ordenacaointerna_programas)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/docs/man/${programa}.1)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/man/${programa}.1
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()

@@ -1,6 +1,7 @@
-// queuetrial's input handling: the bytes up to the first newline are the count argument, the rest
-// is standard input. Any input gives either the six report lines (or the heap's error after the
-// fourth label) with status 0, or exactly one "Erro: " line with status 1.
+// queuetrial's input handling: the bytes up to the first newline are the one argument (an option
+// or the count), the rest is standard input. Any input gives the help text with status 0, the six
+// report lines (or the heap's error after the fourth label) with status 0, or exactly one
+// "Erro: " line with status 1.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const int status = cap4::TestaFPHeapMin::executa(contagem.c_str(), entrada, saida);
   const std::string texto = saida.str();
   if (texto.empty() || texto.back() != '\n') std::abort();
-  if (status == 1) {
+  if (texto.rfind("Uso: ", 0) == 0) {
+    std::ostringstream ajuda;
+    cap4::TestaFPHeapMin::ajuda("queuetrial", ajuda);
+    if (status != 0 || texto != ajuda.str()) std::abort();
+  } else if (status == 1) {
     if (texto.rfind("Erro: ", 0) != 0 || contaLinhas(texto) != 1) std::abort();
   } else if (status == 0) {
     const bool cheio = texto.find("Insere 6: Erro: heap cheio\n") != std::string::npos;

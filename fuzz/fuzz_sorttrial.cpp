@@ -1,40 +1,66 @@
-// sorttrial's input handling: the bytes are standard input, read for k. Any input gives either the
-// whole trial (14 lines, every verdict "OK: ") with status 0, or the shuffled line and one
-// "Erro: " line after the prompt with status 1.
+// sorttrial's command line and input handling: the bytes up to the first newline are the
+// arguments (separated by blanks), the rest is standard input, read for k. The clock is replayed
+// from seed 0 unless the arguments give one, so every input replays. Any input gives the help
+// text with status 0, one "Erro: " line for a bad option with status 1, the whole trial (14 lines,
+// every verdict "OK: ") with status 0, or the shuffled line and one "Erro: " line after the
+// prompt with status 1.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "permutation/PermutacaoRandomica.h"
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
+
+namespace {
+
+std::vector<std::string> linhasDe(const std::string& texto) {
+  std::vector<std::string> linhas;
+  std::istringstream entrada(texto);
+  for (std::string linha; std::getline(entrada, linha);)
+    linhas.push_back(linha);
+  return linhas;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   using cap4::TestaOrdenacaoParcial;
-  constexpr int n = TestaOrdenacaoParcial::itensDoTeste;
-  std::vector<std::unique_ptr<cap4::MeuItem>> donos;
-  std::vector<cap4::Item<int>*> mestre{nullptr};
-  for (int i = 0; i < n; ++i) {
-    donos.push_back(std::make_unique<cap4::MeuItem>((7 * i) % n + 1));  // a fixed shuffle
-    mestre.push_back(donos.back().get());
-  }
-  std::istringstream entrada(std::string(reinterpret_cast<const char*>(dados), tamanho));
+  const std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
+  const std::size_t quebra = bytes.find('\n');
+  std::string linhaDeComando = bytes.substr(0, quebra);
+  linhaDeComando = linhaDeComando.substr(0, linhaDeComando.find('\0'));  // an argument holds no NUL
+  std::vector<std::string> argumentos{"sorttrial"};
+  std::istringstream partes(linhaDeComando);
+  for (std::string parte; partes >> parte;)
+    argumentos.push_back(parte);
+  std::vector<char*> argv;
+  for (std::string& argumento : argumentos)
+    argv.push_back(argumento.data());
+  argv.push_back(nullptr);
+  std::istringstream entrada(quebra == std::string::npos ? "" : bytes.substr(quebra + 1));
   std::ostringstream saida;
 
-  const int status = TestaOrdenacaoParcial::executa(mestre.data(), entrada, saida);
-  std::vector<std::string> linhas;
-  std::istringstream texto(saida.str());
-  for (std::string linha; std::getline(texto, linha);)
-    linhas.push_back(linha);
-  if (saida.str().back() != '\n') std::abort();
-  if (status == 1) {
+  cap4::PermutacaoRandomica::usaSemente(0);
+  const int status = TestaOrdenacaoParcial::executaPrograma(static_cast<int>(argumentos.size()),
+                                                            argv.data(), entrada, saida);
+  cap4::PermutacaoRandomica::usaPlataforma(nullptr);
+  const std::string texto = saida.str();
+  const std::vector<std::string> linhas = linhasDe(texto);
+  if (texto.empty() || texto.back() != '\n') std::abort();
+  if (texto.rfind("Uso: ", 0) == 0) {
+    std::ostringstream ajuda;
+    TestaOrdenacaoParcial::ajuda("sorttrial", ajuda);
+    if (status != 0 || texto != ajuda.str()) std::abort();
+  } else if (texto.rfind("Erro: ", 0) == 0) {
+    if (status != 1 || linhas.size() != 1) std::abort();
+  } else if (status == 1) {
     if (linhas.size() != 2 || linhas[1] != "Valor de k = Erro: k deve ser um inteiro entre 1 e 20")
       std::abort();
   } else if (status == 0) {
-    if (linhas.size() != 14) std::abort();
+    if (linhas.size() != 14 || linhas[0].rfind("Desordenado : ", 0) != 0) std::abort();
     for (int l : {2, 4, 6, 8, 13})
       if (linhas[l].rfind("OK: 1 ", 0) != 0) std::abort();
   } else {

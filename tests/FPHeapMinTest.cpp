@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "items/MeuItem.h"
+#include "tests/support/ContaSincronias.h"
 #include "tests/support/ItensRotulados.h"
 #include "tests/support/SessaoHeap.h"
 
@@ -157,6 +158,20 @@ TEST(FPHeapMin, BulkLoadPastCapacityIsRefusedWhole) {
   heap.constroi();
   Item<int>* devolvidos[3] = {nullptr, heap.retiraMin(), heap.retiraMin()};
   EXPECT_EQ(itens.descreve(devolvidos, 1, 2), "2 4");
+}
+
+// The line imprime ends is out before the caller goes on, empty heap included.
+TEST(FPHeapMin, ImprimeFlushesAtTheEndOfItsLine) {
+  FPHeapMin heap(3);
+  teste::SaidaContada contada;
+  heap.imprime(contada.saida);
+  EXPECT_EQ(contada.buffer.str(), "\n");
+  EXPECT_EQ(contada.buffer.sincronias, 1);
+  heap.insere(new MeuItem(4));
+  heap.insere(new MeuItem(2));
+  heap.imprime(contada.saida);
+  EXPECT_EQ(contada.buffer.str(), "\n2 4 \n");
+  EXPECT_EQ(contada.buffer.sincronias, 2);
 }
 
 TEST(FPHeapMin, SmallAndEmptyHeaps) {

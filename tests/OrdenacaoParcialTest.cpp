@@ -46,6 +46,10 @@ const char* const seis = "5a 3b 8c 1d 9e 2f";
 const char* const nove = "9a 8b 7c 6d 5e 4f 3g 2h 1i";
 const char* const iguais = "4a 2b 7c 2d 4e 1f 2g";
 const char* const dez = "10a 3b 7c 1d 8e 2f 9g 4h 6i 5j";
+// Partitions that leave an item equal to the pivot between their parts (i = j + 2).
+const char* const meioSeis = "2a 4b 2c 2d 2e 3f";
+const char* const meioNove = "2a 2b 2c 3d 3e 1f 1g 4h 4i";
+const char* const meioOito = "1a 1b 1c 2d 1e 2f 3g 1h";
 
 INSTANTIATE_TEST_SUITE_P(
     SelectionInsertionHeap, ExemploDeMetodo,
@@ -118,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Exemplo{"quicksortParcial", "5a 1b 1c 1d 2e 2f 5g 1h 4i 3j 4k 5l 2m 5n", 3,
                             "1c 1d 1h 1b 2m 2f 2e 5n 4i 3j 4k 5l 5g 5a", "-"},
                     Exemplo{"tevosortParcial", "5a 1b 1c 1d 2e 2f 5g 1h 4i 3j 4k 5l 2m 5n", 4,
-                            "1d 1c 1h 1b 2f 2e 5g 5a 4i 3j 4k 5l 2m 5n", "-"}));
+                            "1d 1c 1h 1b 2f 2e 5g 5a 4i 3j 4k 5l 2m 5n", "-"},
+                    // The item equal to the pivot between the parts is in its place: a right
+                    // part starts after it. Each row enters a right part by another path.
+                    Exemplo{"quicksortParcial", "3a 3b 1c 5d", 2, "1c 3b 3a 5d", "-"},
+                    Exemplo{"quicksortParcial", meioSeis, 3, "2d 2e 2c 2a 3f 4b", "-"},
+                    Exemplo{"quicksortParcial", meioNove, 3, "1g 1f 2c 2a 2b 3e 3d 4h 4i", "-"},
+                    Exemplo{"tevosortParcial", meioOito, 3, "1e 1h 1a 1c 1b 2f 3g 2d", "-"}));
 
 // One shuffle of 1..20 with k = 5, every method on it: behind position k the arrays differ.
 const char* const vinte = "7 12 2 13 9 19 1 17 3 4 5 6 15 10 8 11 14 18 16 20";

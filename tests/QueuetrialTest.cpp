@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PaginaDoManual.h"
 #include "tests/support/Processo.h"
 
 namespace {
@@ -94,6 +95,21 @@ TEST(Queuetrial, AnyOtherArgumentCountGetsTheUsageLine) {
   }
 }
 
+TEST(Queuetrial, HelpKeepsTheUsageLineFirstAndReadsNothing) {
+  const teste::Resultado r = rodaQueuetrial({"--help"}, "1 2 3 4 5 6 7 8 9 10\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.saida.rfind("Uso: ./queuetrial <numero de elementos>\n", 0), 0u) << r.saida;
+  EXPECT_EQ(r.saida.find("Desordenado"), std::string::npos);
+  EXPECT_NE(r.saida.find("Status de saida:"), std::string::npos);
+  const teste::Resultado curta = rodaQueuetrial({"-h"}, "");
+  EXPECT_EQ(curta.saida, r.saida);
+  EXPECT_EQ(curta.status, 0);
+  // With two arguments the usage line alone stays, help or not.
+  EXPECT_EQ(rodaQueuetrial({"--help", "10"}, "").saida,
+            "Uso: ./queuetrial <numero de elementos>\n");
+  teste::verificaManual(r.saida, MAN_DIR "/queuetrial.1", "queuetrial");
+}
+
 struct EntradaRuim {
   const char* contagem;
   const char* entrada;
@@ -107,13 +123,23 @@ TEST(Queuetrial, BadInputGetsOneLineAndStatusOne) {
       {"21", "", contagemRuim},
       {"0", "", contagemRuim},
       {"-7", "", contagemRuim},
+      {"-7x", "", contagemRuim},
+      {"-x", "", "Erro: opcao desconhecida: -x\n"},
+      {"--semente", "", "Erro: opcao desconhecida: --semente\n"},
+      {"--HELP", "", "Erro: opcao desconhecida: --HELP\n"},
+      {"-", "", "Erro: opcao desconhecida: -\n"},
       {"abc", "", contagemRuim},
       {"10x", "", contagemRuim},
       {"", "", contagemRuim},
       {" 8", "", contagemRuim},
       {"99999999999999999999", "", contagemRuim},
-      {"6", "", "Erro: chave invalida na posicao 1\n"},
-      {"6", "4 8 15", "Erro: chave invalida na posicao 4\n"},
+      {"6", "", "Erro: faltam chaves: lidas 0 de 6\n"},
+      {"6", " \n\t ", "Erro: faltam chaves: lidas 0 de 6\n"},
+      {"6", "4 8 15", "Erro: faltam chaves: lidas 3 de 6\n"},
+      {"6", "4 8 15\n\n", "Erro: faltam chaves: lidas 3 de 6\n"},
+      {"20", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19",
+       "Erro: faltam chaves: lidas 19 de 20\n"},
+      {"6", "4 8 15 -", "Erro: chave invalida na posicao 4\n"},
       {"6", "4 8 x 16 23 42", "Erro: chave invalida na posicao 3\n"},
       {"6", "1 2 3 4 5 2147483648", "Erro: chave invalida na posicao 6\n"},
       {"6", "1 2 3 4 5 -2147483649", "Erro: chave invalida na posicao 6\n"},

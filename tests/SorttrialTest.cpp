@@ -1,15 +1,21 @@
-// The partial-sort trial: in process on a given master order, and as a process for its bad k.
+// The partial-sort trial: in process on a given master order, and as a process for its options,
+// its help and its bad input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/MeuItem.h"
+#include "permutation/PermutacaoRandomica.h"
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
+#include "tests/support/ContaSincronias.h"
+#include "tests/support/PaginaDoManual.h"
 #include "tests/support/Processo.h"
 
 namespace {
@@ -123,13 +129,43 @@ void invertePrimeiros(Item<int>** v, int, int) {
   std::swap(v[1], v[2]);
 }
 
-TEST(Sorttrial, AnOutOfOrderPrefixIsReportedAndTheTrialGoesOn) {
-  std::ostringstream saida;
-  Mestre mestre({2, 1, 3});
-  TestaOrdenacaoParcial::testa(mestre.v.data(), 3, 3, saida);
-  TestaOrdenacaoParcial::testa(mestre.v.data(), 3, 1, saida);
-  EXPECT_EQ(saida.str(), "ERRO: 2 1 3 \nOK: 2 1 3 \n");
+struct Veredito {
+  std::vector<int> chaves;
+  int k;
+  const char* saida;
+};
 
+// Every neighbouring pair of slots 1..k is looked at, the last one too, and only those.
+TEST(Sorttrial, TestaChecksEveryPairUpToKAndOnlyThose) {
+  const Veredito casos[] = {
+      {{2, 1, 3}, 3, "ERRO: 2 1 3 \n"},
+      {{2, 1, 3}, 1, "OK: 2 1 3 \n"},
+      {{1, 2, 4, 3}, 4, "ERRO: 1 2 4 3 \n"},       // the last pair, (k - 1, k)
+      {{1, 2, 4, 3, 5}, 4, "ERRO: 1 2 4 3 5 \n"},  // the last pair, with more behind it
+      {{1, 2, 4, 3}, 3, "OK: 1 2 4 3 \n"},         // the pair (k, k + 1) is not the prefix's
+      {{1, 1, 2, 2}, 4, "OK: 1 1 2 2 \n"},         // equal neighbours are in order
+      {{3, 3, 3}, 3, "OK: 3 3 3 \n"},
+      {{1, 3, 3, 2}, 4, "ERRO: 1 3 3 2 \n"},
+  };
+  for (const Veredito& c : casos) {
+    SCOPED_TRACE(std::string("k=") + std::to_string(c.k) + " " + c.saida);
+    Mestre mestre(c.chaves);
+    std::ostringstream saida;
+    TestaOrdenacaoParcial::testa(mestre.v.data(), static_cast<int>(c.chaves.size()), c.k, saida);
+    EXPECT_EQ(saida.str(), c.saida);
+  }
+}
+
+// What the trial writes is on the terminal line by line, before the next method starts.
+TEST(Sorttrial, ImprimeFlushesAtTheEndOfItsLine) {
+  Mestre mestre({3, 1, 2});
+  teste::SaidaContada contada;
+  TestaOrdenacaoParcial::imprime(mestre.v.data(), 3, contada.saida);
+  EXPECT_EQ(contada.buffer.str(), "3 1 2 \n");
+  EXPECT_EQ(contada.buffer.sincronias, 1);
+}
+
+TEST(Sorttrial, AnOutOfOrderPrefixIsReportedAndTheTrialGoesOn) {
   const std::vector<TestaOrdenacaoParcial::Turno> turnos = {
       {"Quebrado: ", &invertePrimeiros, false},
       TestaOrdenacaoParcial::turnos().front(),
@@ -147,8 +183,11 @@ TEST(Sorttrial, AnOutOfOrderPrefixIsReportedAndTheTrialGoesOn) {
   EXPECT_EQ(l[4], "OK: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ");
 }
 
-teste::Resultado rodaSorttrial(const std::string& entrada) {
-  teste::Resultado r = teste::executa(SORTTRIAL_DIR, {"./sorttrial"}, entrada);
+teste::Resultado rodaSorttrial(const std::string& entrada,
+                               const std::vector<std::string>& argumentos = {}) {
+  std::vector<std::string> linha{"./sorttrial"};
+  linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+  teste::Resultado r = teste::executa(SORTTRIAL_DIR, linha, entrada);
   if (teste::sobExecutor()) {
     EXPECT_NE(r.erros.find("ERROR SUMMARY: 0 errors"), std::string::npos) << r.erros;
   } else {
@@ -188,6 +227,107 @@ TEST(Sorttrial, BadKGetsOneLineAndStatusOne) {
     EXPECT_EQ(l[1], "Valor de k = Erro: k deve ser um inteiro entre 1 e 20");
     EXPECT_EQ(r.saida.back(), '\n');
   }
+}
+
+// The shuffle that permut draws from the clock that usaSemente(semente) replays.
+std::string embaralhadoDaSemente(std::uint32_t semente) {
+  std::vector<int> ordem(21);
+  for (int i = 1; i <= 20; ++i)
+    ordem[i] = i;
+  cap4::PermutacaoRandomica::usaSemente(semente);
+  cap4::PermutacaoRandomica::permut(ordem.data(), 20);
+  cap4::PermutacaoRandomica::usaPlataforma(nullptr);
+  std::string linha = "Desordenado : ";
+  for (int i = 1; i <= 20; ++i)
+    linha += std::to_string(ordem[i]) + " ";
+  return linha;
+}
+
+TEST(Sorttrial, TheSameSeedGivesTheSameRun) {
+  const teste::Resultado r = rodaSorttrial("5\n", {"--semente", "42"});
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> l = linhas(r.saida);
+  ASSERT_EQ(l.size(), 14u);
+  EXPECT_EQ(l[0], embaralhadoDaSemente(42));
+  for (int linha : {2, 4, 6, 8, 13})
+    EXPECT_EQ(l[linha].rfind("OK: 1 2 3 4 5 ", 0), 0u) << l[linha];
+
+  // Every way of writing the same seed, and arguments that are not options, change nothing.
+  for (const std::vector<std::string>& argumentos : {
+           std::vector<std::string>{"--semente", "42"},
+           std::vector<std::string>{"--semente=42"},
+           std::vector<std::string>{"--semente", "0042"},
+           std::vector<std::string>{"extra", "--semente", "42", "args"},
+           std::vector<std::string>{"--semente", "7", "--semente", "42"},
+       }) {
+    SCOPED_TRACE(argumentos.front() + " ... " + argumentos.back());
+    const teste::Resultado outra = rodaSorttrial("5\n", argumentos);
+    EXPECT_EQ(outra.status, 0);
+    EXPECT_EQ(outra.saida, r.saida);
+  }
+
+  const teste::Resultado vizinha = rodaSorttrial("5\n", {"--semente", "43"});
+  EXPECT_EQ(vizinha.status, 0);
+  EXPECT_EQ(linhas(vizinha.saida).at(0), embaralhadoDaSemente(43));
+  EXPECT_NE(linhas(vizinha.saida).at(0), l[0]);
+}
+
+TEST(Sorttrial, TheExtremeSeedsRun) {
+  for (const char* semente : {"0", "4294967295"}) {
+    SCOPED_TRACE(semente);
+    const teste::Resultado r = rodaSorttrial("20", {"--semente", semente});
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> l = linhas(r.saida);
+    ASSERT_EQ(l.size(), 14u);
+    EXPECT_EQ(l[0], embaralhadoDaSemente(static_cast<std::uint32_t>(std::stoul(semente))));
+    EXPECT_EQ(l[11], "20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1 ");
+  }
+}
+
+TEST(Sorttrial, BadOptionsGetOneLineAndStatusOneBeforeAnythingElse) {
+  const std::string sementeRuim = "Erro: --semente deve ser um inteiro entre 0 e 4294967295\n";
+  const std::pair<std::vector<std::string>, std::string> casos[] = {
+      {{"--semente", "abc"}, sementeRuim},
+      {{"--semente", "-1"}, sementeRuim},
+      {{"--semente", "4294967296"}, sementeRuim},
+      {{"--semente", "99999999999999999999"}, sementeRuim},
+      {{"--semente", ""}, sementeRuim},
+      {{"--semente", "+5"}, sementeRuim},
+      {{"--semente", " 5"}, sementeRuim},
+      {{"--semente", "5x"}, sementeRuim},
+      {{"--semente"}, sementeRuim},
+      {{"--semente="}, sementeRuim},
+      {{"--semente=abc"}, sementeRuim},
+      {{"--semente", "42", "--semente", "x"}, sementeRuim},
+      {{"-x"}, "Erro: opcao desconhecida: -x\n"},
+      {{"--semente42"}, "Erro: opcao desconhecida: --semente42\n"},
+      {{"--HELP"}, "Erro: opcao desconhecida: --HELP\n"},
+      {{"-"}, "Erro: opcao desconhecida: -\n"},
+      {{"-x", "--help"}, "Erro: opcao desconhecida: -x\n"},
+  };
+  for (const auto& [argumentos, linha] : casos) {
+    SCOPED_TRACE(argumentos.front() + " ... " + argumentos.back());
+    const teste::Resultado r = rodaSorttrial("5\n", argumentos);
+    EXPECT_EQ(r.saida, linha);
+    EXPECT_EQ(r.status, 1);
+  }
+}
+
+TEST(Sorttrial, HelpIsWrittenAndNothingRuns) {
+  const teste::Resultado r = rodaSorttrial("5\n", {"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.saida.rfind("Uso: ./sorttrial [--semente S]\n", 0), 0u) << r.saida;
+  EXPECT_EQ(r.saida.find("Desordenado"), std::string::npos);
+  EXPECT_NE(r.saida.find("--semente S"), std::string::npos);
+  EXPECT_NE(r.saida.find("Status de saida:"), std::string::npos);
+  for (const std::vector<std::string>& argumentos :
+       {std::vector<std::string>{"-h"}, std::vector<std::string>{"--semente", "3", "-h"},
+        std::vector<std::string>{"extra", "--help", "-x"}}) {
+    const teste::Resultado outra = rodaSorttrial("5\n", argumentos);
+    EXPECT_EQ(outra.saida, r.saida);
+    EXPECT_EQ(outra.status, 0);
+  }
+  teste::verificaManual(r.saida, MAN_DIR "/sorttrial.1", "sorttrial");
 }
 
 }  // namespace

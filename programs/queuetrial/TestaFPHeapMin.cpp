@@ -27,6 +27,35 @@ bool leContagem(const char* texto, int& contagem) {
   return erro == std::errc() && ptr == fim && ptr != texto;
 }
 
+// An option starts with '-' and reads as no number: "-7" stays a count, to be refused as one.
+bool ehOpcao(const char* argumento) {
+  return argumento[0] == '-' && !(argumento[1] >= '0' && argumento[1] <= '9');
+}
+
+// Everything the help text says after the usage line; the man page says the same.
+constexpr const char* textoDaAjuda =
+    R"(Le da entrada padrao tantas chaves inteiras quanto o numero de elementos,
+carrega-as num heap de minimo de capacidade 20 e escreve o heap como foi
+carregado, depois de construido, depois de a chave da posicao 6 baixar para 5,
+depois de inserida uma chave 6, o minimo, e o heap depois de retirado o minimo.
+Um heap cheio e relatado com a mensagem do proprio heap.
+
+Argumento: o numero de elementos, um inteiro de 6 a 20.
+Sem argumento ou com mais de um, escreve so a linha de uso.
+
+Entrada: as chaves, inteiros separados por espacos ou quebras de linha.
+
+Opcoes:
+  -h, --help
+      escreve o texto de ajuda e termina
+
+Status de saida:
+  0  o teste rodou (um heap cheio incluido), ou a linha de uso ou o texto
+     de ajuda foi escrito
+  1  numero de elementos invalido, chave invalida ou faltando, ou opcao
+     desconhecida; uma linha "Erro: " diz qual
+)";
+
 }  // namespace
 
 void TestaFPHeapMin::help(const char* nome) {
@@ -34,16 +63,30 @@ void TestaFPHeapMin::help(const char* nome) {
   std::exit(0);
 }
 
+void TestaFPHeapMin::ajuda(const char* nome, std::ostream& saida) {
+  saida << "Uso: " << nome << " <numero de elementos>\n" << textoDaAjuda << std::flush;
+}
+
 void TestaFPHeapMin::main(int argc, char** argv) {
-  if (argc != 2) help(argc > 0 && argv[0] != nullptr ? argv[0] : "queuetrial");
-  const int status = executa(argv[1], std::cin, std::cout);
+  const char* nome = argc > 0 && argv[0] != nullptr ? argv[0] : "queuetrial";
+  if (argc != 2) help(nome);
+  const int status = executa(argv[1], std::cin, std::cout, nome);
   if (status != 0) std::exit(status);
 }
 
-int TestaFPHeapMin::executa(const char* contagem, std::istream& entrada, std::ostream& saida) {
+int TestaFPHeapMin::executa(const char* argumento, std::istream& entrada, std::ostream& saida,
+                            const char* nome) {
+  if (ehOpcao(argumento)) {
+    if (std::strcmp(argumento, "-h") == 0 || std::strcmp(argumento, "--help") == 0) {
+      ajuda(nome, saida);
+      return 0;
+    }
+    saida << "Erro: opcao desconhecida: " << argumento << std::endl;
+    return 1;
+  }
   FPHeapMin heap(capacidadeDoHeap);
   int n = 0;
-  if (!leContagem(contagem, n) || n < menorContagem || n > capacidadeDoHeap) {
+  if (!leContagem(argumento, n) || n < menorContagem || n > capacidadeDoHeap) {
     saida << "Erro: numero de elementos deve estar entre " << menorContagem << " e "
           << capacidadeDoHeap << std::endl;
     return 1;
@@ -53,9 +96,15 @@ int TestaFPHeapMin::executa(const char* contagem, std::istream& entrada, std::os
   std::vector<Item<int>*> v(static_cast<std::size_t>(n) + 1, nullptr);
   try {
     for (int p = 1; p <= n; ++p) {
+      // Blanks are skipped first, so that the end of the input is told from a bad key.
+      entrada >> std::ws;
+      const bool acabou = entrada.eof();
       int chave = 0;
-      if (!(entrada >> chave)) {
-        saida << "Erro: chave invalida na posicao " << p << std::endl;
+      if (acabou || !(entrada >> chave)) {
+        if (acabou)
+          saida << "Erro: faltam chaves: lidas " << p - 1 << " de " << n << std::endl;
+        else
+          saida << "Erro: chave invalida na posicao " << p << std::endl;
         for (int q = 1; q < p; ++q)
           delete v[q];
         return 1;

@@ -1,6 +1,10 @@
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "items/MeuItem.h"
 #include "partialsort/OrdenacaoParcial.h"
@@ -24,14 +28,79 @@ const std::vector<TestaOrdenacaoParcial::Turno>& TestaOrdenacaoParcial::turnos()
 
 namespace {
 
+// Everything the help text says after the usage line; the man page says the same.
+constexpr const char* textoDaAjuda =
+    R"(Embaralha 20 itens de chaves 1 a 20, le k da entrada padrao e roda os seis
+metodos de ordenacao parcial, cada um sobre uma copia do vetor embaralhado.
+Escreve o vetor embaralhado e, para cada metodo, "OK: " ou "ERRO: " (se as
+posicoes 1 a k ficaram em ordem crescente) seguido do vetor inteiro; o
+heapsort parcial deixa o resultado no fim do vetor e sai sem veredito.
+
+Entrada: um inteiro k de 1 a 20; o resto da entrada nao e lido.
+
+Opcoes:
+  --semente S, --semente=S
+      embaralha a partir da semente S, um inteiro de 0 a 4294967295, em vez
+      do relogio: a mesma semente da o mesmo embaralhamento e as mesmas linhas
+  -h, --help
+      escreve o texto de ajuda e termina
+Argumentos que nao comecam com '-' sao ignorados.
+
+Status de saida:
+  0  o teste rodou, ou o texto de ajuda foi escrito
+  1  k invalido ou opcao invalida; uma linha "Erro: " diz qual
+)";
+
+struct Opcoes {
+  bool ajuda = false;
+  bool comSemente = false;
+  std::uint32_t semente = 0;
+};
+
+// The whole text must be one unsigned decimal of 32 bits: digits only, nothing around them.
+bool leSemente(const char* texto, std::uint32_t& semente) {
+  const char* fim = texto + std::strlen(texto);
+  const auto [ptr, erro] = std::from_chars(texto, fim, semente);
+  return erro == std::errc() && ptr == fim && ptr != texto;
+}
+
+// Reads argv[1..argc-1] from left to right, up to a help option or the first bad one, whose
+// "Erro: " line it writes; returns whether the options were good.
+bool leOpcoes(int argc, char** argv, Opcoes& opcoes, std::ostream& saida) {
+  const std::string comIgual = "--semente=";
+  for (int a = 1; a < argc; ++a) {
+    const std::string argumento = argv[a];
+    if (argumento.empty() || argumento[0] != '-') continue;  // not an option: ignored
+    if (argumento == "-h" || argumento == "--help") {
+      opcoes.ajuda = true;
+      return true;
+    }
+    const char* valor = nullptr;
+    if (argumento == "--semente") {
+      if (a + 1 < argc) valor = argv[++a];
+    } else if (argumento.compare(0, comIgual.size(), comIgual) == 0) {
+      valor = argv[a] + comIgual.size();
+    } else {
+      saida << "Erro: opcao desconhecida: " << argumento << std::endl;
+      return false;
+    }
+    if (valor == nullptr || !leSemente(valor, opcoes.semente)) {
+      saida << "Erro: --semente deve ser um inteiro entre 0 e 4294967295" << std::endl;
+      return false;
+    }
+    opcoes.comSemente = true;
+  }
+  return true;
+}
+
 // The items live in this frame alone, so that none is left reachable when the process exits.
-int rodaUmTeste() {
+int rodaUmTeste(std::istream& entrada, std::ostream& saida) {
   constexpr int n = TestaOrdenacaoParcial::itensDoTeste;
   Item<int>* mestre[n + 1] = {};
   for (int i = 1; i <= n; ++i)
     mestre[i] = new MeuItem(i);
   PermutacaoRandomica::permut(mestre, n);
-  const int status = TestaOrdenacaoParcial::executa(mestre, std::cin, std::cout);
+  const int status = TestaOrdenacaoParcial::executa(mestre, entrada, saida);
   for (int i = 1; i <= n; ++i)
     delete mestre[i];
   return status;
@@ -39,9 +108,25 @@ int rodaUmTeste() {
 
 }  // namespace
 
-void TestaOrdenacaoParcial::main() {
-  const int status = rodaUmTeste();
+void TestaOrdenacaoParcial::main(int argc, char** argv) {
+  const int status = executaPrograma(argc, argv, std::cin, std::cout);
   if (status != 0) std::exit(status);
+}
+
+int TestaOrdenacaoParcial::executaPrograma(int argc, char** argv, std::istream& entrada,
+                                           std::ostream& saida) {
+  Opcoes opcoes;
+  if (!leOpcoes(argc, argv, opcoes, saida)) return 1;
+  if (opcoes.ajuda) {
+    ajuda(argc > 0 && argv[0] != nullptr ? argv[0] : "sorttrial", saida);
+    return 0;
+  }
+  if (opcoes.comSemente) PermutacaoRandomica::usaSemente(opcoes.semente);
+  return rodaUmTeste(entrada, saida);
+}
+
+void TestaOrdenacaoParcial::ajuda(const char* nome, std::ostream& saida) {
+  saida << "Uso: " << nome << " [--semente S]\n" << textoDaAjuda << std::flush;
 }
 
 void TestaOrdenacaoParcial::imprime(Item<int>** v, int n, std::ostream& saida) {

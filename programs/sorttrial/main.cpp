@@ -1,6 +1,6 @@
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 
-int main() {
-  cap4::TestaOrdenacaoParcial::main();
+int main(int argc, char** argv) {
+  cap4::TestaOrdenacaoParcial::main(argc, argv);
   return 0;
 }

@@ -1,0 +1,32 @@
+# Lints the man pages named in PAGINAS (comma-separated) with every checker installed: groff
+# with all warnings on, and mandoc at its warning level. Without either, says so and the test is
+# skipped.
+find_program(GROFF groff)
+find_program(MANDOC mandoc)
+if(NOT GROFF AND NOT MANDOC)
+  message("SKIP: neither groff nor mandoc is installed, so the man pages are not linted")
+  return()
+endif()
+set(falhas 0)
+string(REPLACE "," ";" PAGINAS "${PAGINAS}")
+foreach(pagina IN LISTS PAGINAS)
+  if(GROFF)
+    execute_process(COMMAND ${GROFF} -ww -man -Tutf8 -z ${pagina}
+      RESULT_VARIABLE status ERROR_VARIABLE avisos OUTPUT_VARIABLE avisos)
+    if(NOT status EQUAL 0 OR NOT avisos STREQUAL "")
+      message("groff on ${pagina}:\n${avisos}")
+      math(EXPR falhas "${falhas} + 1")
+    endif()
+  endif()
+  if(MANDOC)
+    execute_process(COMMAND ${MANDOC} -T lint -W warning ${pagina}
+      RESULT_VARIABLE status ERROR_VARIABLE avisos OUTPUT_VARIABLE avisos)
+    if(NOT status EQUAL 0 OR NOT avisos STREQUAL "")
+      message("mandoc on ${pagina}:\n${avisos}")
+      math(EXPR falhas "${falhas} + 1")
+    endif()
+  endif()
+endforeach()
+if(falhas GREATER 0)
+  message(FATAL_ERROR "${falhas} lint runs found faults in the man pages")
+endif()
