@@ -182,16 +182,31 @@ INSTANTIATE_TEST_SUITE_P(
              "chaves e --semente ao mesmo tempo"}),
     [](const testing::TestParamInfo<Ruim>& info) { return std::string(info.param.nome); });
 
+teste::Resultado rodaSorttrace(const std::vector<std::string>& argumentos) {
+  std::vector<std::string> linha{"./sorttrace"};
+  linha.insert(linha.end(), argumentos.begin(), argumentos.end());
+  teste::Resultado resultado = teste::executa(SORTTRACE_DIR, linha, "");
+  if (teste::sobExecutor()) {
+    EXPECT_NE(resultado.erros.find("ERROR SUMMARY: 0 errors"), std::string::npos)
+        << resultado.erros;
+  } else {
+    EXPECT_EQ(resultado.erros, "");
+  }
+  return resultado;
+}
+
 TEST(Sorttrace, AsAProcessBadInputExitsOneAndAFolderItCannotWriteIsAnError) {
-  teste::Resultado r = teste::executa(SORTTRACE_DIR, {"./sorttrace", "quick", "1", "1"}, "");
+  teste::Resultado r = rodaSorttrace({"quick", "1", "1"});
   EXPECT_EQ(r.saida, "Erro: metodo desconhecido quick\n");
   EXPECT_EQ(r.status, 1);
   const std::string semPasta = testing::TempDir() + "nao/existe/rastro.html";
-  r = teste::executa(SORTTRACE_DIR,
-                     {"./sorttrace", "-o", semPasta, "heap", "1", "2", "3", "4", "5", "6"}, "");
+  r = rodaSorttrace({"-o", semPasta, "heap", "1", "2", "3", "4", "5", "6"});
   EXPECT_EQ(r.saida, "Erro: nao foi possivel escrever " + semPasta + "\n");
   EXPECT_EQ(r.status, 1);
-  r = teste::executa(SORTTRACE_DIR, {"./sorttrace"}, "");
+  r = rodaSorttrace({"--html", "todos", "3", "--semente", "9", "20"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.saida.find("</html>"), std::string::npos);
+  r = rodaSorttrace({});
   EXPECT_EQ(r.saida.rfind("Uso: sorttrace", 0), 0u);
   EXPECT_EQ(r.status, 0);
 }

@@ -272,7 +272,8 @@
     : primeiro.method === 'heap' ? 'FPHeapMin: as operacoes de queuetrial'
       : primeiro.method + ', k = ' + primeiro.k;
   document.getElementById('resumo').textContent = primeiro.n + ' itens' + semente + ': ' +
-    primeiro.items.map((i) => i.key).join(' ') + (seis ? '. Os seis andam juntos, uma comparacao por passo.' : '');
+    primeiro.items.slice(0, primeiro.n).map((i) => i.key).join(' ') +
+    (primeiro.method === 'heap' ? '; insere um item de chave ' + primeiro.items[primeiro.n].key : '') + (seis ? '. Os seis andam juntos, uma comparacao por passo.' : '');
   document.title = document.getElementById('titulo').textContent + ' - sorttrace';
 
   // The methods that end first, by their number of steps.
