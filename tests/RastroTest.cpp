@@ -166,7 +166,24 @@ TEST(Rastro, NamesTheItemKeptInHand) {
   EXPECT_EQ(cmps[0].b, 1);
   EXPECT_EQ(cmps[1].a, -1);  // slot 2 now holds 2: x is in hand
   EXPECT_EQ(cmps[1].b, 0);   // and meets itself as the sentinel
+  EXPECT_EQ(cmps[0].aparte, 1);
   EXPECT_EQ(cmps[1].aparte, 1);
+
+  // quicksortParcial on 3 1 2: the first partition compares its pivot, id 2 in slot 2, with
+  // slots 1, 3 and 2, and keeps it in hand from the first comparison on.
+  const auto q = TestaRastro::rastreia(TestaRastro::metodos()[4], {3, 1, 2}, 3);
+  std::vector<std::vector<int>> primeiras;
+  for (const Evento& e : q.rastro->eventos())
+    if (e.tipo == Evento::Tipo::comparacao && primeiras.size() < 3)
+      primeiras.push_back({e.x, e.a, e.b, e.aparte});
+  EXPECT_EQ(primeiras, (std::vector<std::vector<int>>{{2, 2, 1, 1}, {2, 2, 3, 1}, {2, 2, 2, 1}}));
+
+  // selecaoParcial on 1 3 2, k = 1: the least so far, the argument, is the one kept.
+  const auto s = TestaRastro::rastreia(TestaRastro::metodos()[0], {1, 3, 2}, 1);
+  std::vector<int> lados;
+  for (const Evento& e : s.rastro->eventos())
+    if (e.tipo == Evento::Tipo::comparacao) lados.push_back(e.aparte);
+  EXPECT_EQ(lados, (std::vector<int>{2, 2}));  // 3 vs 1, then 2 vs 1
 }
 
 TEST(Rastro, HeapSessionMarksEachOperationAndEndsAsThePlainHeap) {

@@ -77,6 +77,7 @@ void Rastro::marcaOperacao(const std::string& nome, std::vector<int> argumentos)
   e.argumentos = std::move(argumentos);
   lista.push_back(std::move(e));
   receptorAnterior = argumentoAnterior = 0;
+  comparacaoAnterior = -1;
 }
 
 void Rastro::encerra() {
@@ -100,8 +101,16 @@ void Rastro::notaComparacao(const ItemRastreado& receptor, const ItemRastreado& 
     e.aparte = 1;
   else if (e.b < 0 || e.y == argumentoAnterior)
     e.aparte = 2;
+  // The item kept in hand was already in hand at the comparison before, its first one.
+  if (comparacaoAnterior >= 0 && lista[comparacaoAnterior].aparte == 0) {
+    if (e.x == receptorAnterior)
+      lista[comparacaoAnterior].aparte = 1;
+    else if (e.y == argumentoAnterior)
+      lista[comparacaoAnterior].aparte = 2;
+  }
   receptorAnterior = e.x;
   argumentoAnterior = e.y;
+  comparacaoAnterior = static_cast<int>(lista.size());
   lista.push_back(std::move(e));
   ++contaComparacoes;
 }
