@@ -97,7 +97,8 @@ void Rastro::notaComparacao(const ItemRastreado& receptor, const ItemRastreado& 
   // Only the insertion sentinel compares an item with itself, reading it from slot 0.
   e.b = e.x == e.y && vistos[0] == e.y ? 0 : slotDe(e.y);
   e.valor = sinal;
-  if (e.a < 0 || e.x == e.y || e.x == receptorAnterior)
+  // The insertion sorts put the item they hold in slot 0, as the sentinel.
+  if (e.a < 0 || e.x == e.y || e.x == vistos[0] || e.x == receptorAnterior)
     e.aparte = 1;
   else if (e.b < 0 || e.y == argumentoAnterior)
     e.aparte = 2;

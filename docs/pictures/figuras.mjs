@@ -44,19 +44,19 @@ try {
 
   // insercaoParcial, every step, the view only.
   const insercao = gera('insercao', ['insercaoParcial', '4', '6', '11', '3', '9', '1', '8', '12', '2', '7', '5']);
-  await pagina.setViewportSize({ width: 720, height: 420 });
+  await pagina.setViewportSize({ width: 760, height: 540 });
   await pagina.goto(insercao);
   const passos = await pagina.$eval('#passo', (el) => Number(/de (\d+)/.exec(el.textContent)[1]));
   const quadros = [];
   for (let s = 0; s <= passos; s++) {
     const quadro = join(pasta, `quadro${String(s).padStart(4, '0')}.png`);
-    await pagina.screenshot({ path: quadro, clip: { x: 0, y: 90, width: 720, height: 320 } });
+    await pagina.screenshot({ path: quadro });
     quadros.push(quadro);
     await pagina.keyboard.press('ArrowRight');
   }
   // Each step shows for 0.7 s, the last for 3 s, then it starts over.
   execFileSync('convert', ['-delay', '70', ...quadros.slice(0, -1), '-delay', '300', quadros.at(-1),
-    '-loop', '0', '-layers', 'Optimize', join(aqui, 'insercaoParcial.gif')]);
+    '-loop', '0', '+dither', '-layers', 'Optimize', join(aqui, 'insercaoParcial.gif')]);
 } finally {
   await navegador.close();
   rmSync(pasta, { recursive: true, force: true });

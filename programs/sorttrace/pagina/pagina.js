@@ -76,9 +76,9 @@
 
   function textoDaChave(chave) { return chave === INT_MAX ? 'MAX' : String(chave); }
 
-  function descreveSlot(slot) {
+  function descreveSlot(slot, emMaos) {
     if (slot < 0) return 'em maos';
-    return slot === 0 ? 'slot 0, a sentinela' : 'slot ' + slot;
+    return (emMaos ? 'em maos, ' : '') + (slot === 0 ? 'slot 0, a sentinela' : 'slot ' + slot);
   }
 
   function descreveOperacao(e) {
@@ -102,8 +102,9 @@
       } else if (e[0] === 'cmp') {
         partes.push(movidos.splice(0).join(', '));
         const relacao = e[3] < 0 ? 'menor que' : e[3] > 0 ? 'maior que' : 'igual a';
-        partes.push('compara ' + textoDaChave(estado.chaves[e[4]]) + ' (' + descreveSlot(e[1]) +
-          ') com ' + textoDaChave(estado.chaves[e[5]]) + ' (' + descreveSlot(e[2]) + '): ' + relacao);
+        partes.push('compara ' + textoDaChave(estado.chaves[e[4]]) + ' (' + descreveSlot(e[1], e[6] === 1) +
+          ') com ' + textoDaChave(estado.chaves[e[5]]) + ' (' + descreveSlot(e[2], e[6] === 2) + '): ' +
+          relacao);
       }
     }
     partes.push(movidos.join(', '));
