@@ -100,14 +100,15 @@ void Rastro::notaComparacao(const ItemRastreado& receptor, const ItemRastreado& 
   // The insertion sorts put the item they hold in slot 0, as the sentinel.
   if (e.a < 0 || e.x == e.y || e.x == vistos[0] || e.x == receptorAnterior)
     e.aparte = 1;
-  else if (e.b < 0 || e.y == argumentoAnterior)
+  else if (e.b < 0 || (e.y == argumentoAnterior && e.b < e.a))
     e.aparte = 2;
   // The item kept in hand was already in hand at the comparison before, its first one.
   if (comparacaoAnterior >= 0 && lista[comparacaoAnterior].aparte == 0) {
+    Evento& anterior = lista[comparacaoAnterior];
     if (e.x == receptorAnterior)
-      lista[comparacaoAnterior].aparte = 1;
-    else if (e.y == argumentoAnterior)
-      lista[comparacaoAnterior].aparte = 2;
+      anterior.aparte = 1;
+    else if (e.aparte == 2 && e.y == argumentoAnterior && anterior.b < anterior.a)
+      anterior.aparte = 2;
   }
   receptorAnterior = e.x;
   argumentoAnterior = e.y;

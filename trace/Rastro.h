@@ -11,10 +11,13 @@
 /// A comparison names each item by the lowest slot 1..ultimo that holds it, or -1 when none
 /// does (the insertion scans, the sifts and the heap's new item hold it in a variable while its
 /// slot is taken); an item compared with itself through slot 0 is the insertion sentinel, and the
-/// argument's slot is then 0. `aparte` names the side the method keeps in hand: the one in no
-/// slot, the receiver when it is also the sentinel in slot 0, or an item on the same side of two
-/// comparisons in a row within one operation (the insertion's item, the partition's pivot, the
-/// least so far), the receiver first; the first of such a run is marked when the second comes.
+/// argument's slot is then 0. `aparte` names the side the method keeps in hand, seen from outside
+/// as follows, the receiver first: the one in no slot; the receiver when it is also the sentinel
+/// in slot 0; the receiver of two comparisons in a row within one operation (the insertion's
+/// item, the partition's pivot, the sift's item); the argument of two in a row that stands before
+/// the receiver (the least so far, the pivot of a forward scan; two children of one heap node
+/// never match, the left one being first). The first comparison of such a run is marked when the
+/// second comes.
 ///
 /// Ownership: the recorder owns its events only; the watched array and the items stay with the
 /// caller and must outlive the recording. Costs: O(ultimo) a event, to read the slots.

@@ -125,7 +125,7 @@
     const rolagem = elemento('div', { class: 'rolagem' }, linha);
 
     const largura = seis ? Math.max(10, Math.min(26, Math.floor(560 / (ultimo + 1))))
-      : Math.max(14, Math.min(40, Math.floor(1100 / (ultimo + 1))));
+      : Math.max(14, Math.min(40, Math.floor((t.heap ? 600 : 1100) / (ultimo + 1))));
     const altura = seis ? 90 : 170;
     const topo = 18;
     const fonte = Math.max(7, Math.min(12, Math.floor(largura * 0.5)));
@@ -224,7 +224,7 @@
     const t = r.t;
     const ultimo = t.initial.length - 1;
     const niveis = Math.floor(Math.log2(ultimo)) + 1;
-    const largura = Math.max(360, Math.pow(2, niveis - 1) * 30);
+    const largura = Math.max(300, Math.pow(2, niveis - 1) * 26);
     const passoY = 52;
     const svg = elemento('svg', { class: 'tree', width: largura, height: niveis * passoY + 10,
       role: 'img', 'aria-label': 'o heap como arvore' }, elemento('div', { class: 'rolagem' }, pai), true);
@@ -273,7 +273,8 @@
     : primeiro.method === 'heap' ? 'FPHeapMin: as operacoes de queuetrial'
       : primeiro.method + ', k = ' + primeiro.k;
   document.getElementById('resumo').textContent = primeiro.n + ' itens' + semente + ': ' +
-    primeiro.items.slice(0, primeiro.n).map((i) => i.key).join(' ') +
+    primeiro.items.slice(0, Math.min(primeiro.n, 40)).map((i) => i.key).join(' ') +
+    (primeiro.n > 40 ? ' ...' : '') +
     (primeiro.method === 'heap' ? '; insere um item de chave ' + primeiro.items[primeiro.n].key : '') + (seis ? '. Os seis andam juntos, uma comparacao por passo.' : '');
   document.title = document.getElementById('titulo').textContent + ' - sorttrace';
 
