@@ -10,7 +10,7 @@
 #include "items/MeuItem.h"
 #include "permutation/PermutacaoRandomica.h"
 #include "programs/sorttrace/TestaRastro.h"
-#include "tests/support/Processo.h"
+#include "tests/support/ExecucaoLimpa.h"
 
 namespace {
 
@@ -185,14 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 teste::Resultado rodaSorttrace(const std::vector<std::string>& argumentos) {
   std::vector<std::string> linha{"./sorttrace"};
   linha.insert(linha.end(), argumentos.begin(), argumentos.end());
-  teste::Resultado resultado = teste::executa(SORTTRACE_DIR, linha, "");
-  if (teste::sobExecutor()) {
-    EXPECT_NE(resultado.erros.find("ERROR SUMMARY: 0 errors"), std::string::npos)
-        << resultado.erros;
-  } else {
-    EXPECT_EQ(resultado.erros, "");
-  }
-  return resultado;
+  return teste::executaLimpo(SORTTRACE_DIR, linha, "");
 }
 
 TEST(Sorttrace, AsAProcessBadInputExitsOneAndAFolderItCannotWriteIsAnError) {
