@@ -231,3 +231,18 @@ test('play runs on by itself and pause holds the step', async () => {
   assert.equal(await passoMostrado(), parado);
   assert.equal(await pagina.$eval('#tocar', (el) => el.getAttribute('aria-pressed')), 'false');
 });
+
+test('keys at the ends of int: every bar drawn within the picture, keys as given', async () => {
+  const chaves = ['-5', '3', '-2147483648', '2147483647', '0', '3'];
+  const { url, traces } = gera('extremos', ['tevosortParcial', '2', ...chaves]);
+  await pagina.goto(url);
+  await pagina.keyboard.press('End');
+  assert.deepEqual(await barras(), replay(traces[0], passosDe(traces[0]).length));
+  const alturas = await pagina.$$eval('g.slot:not(.vazio) rect.barra', (rs) => rs.map((r) =>
+    [Number(r.getAttribute('y')), Number(r.getAttribute('height'))]));
+  const topo = await pagina.$eval('svg.barras', (s) => Number(s.getAttribute('height')));
+  assert.equal(alturas.length, 6);
+  for (const [y, h] of alturas) assert.ok(y >= 0 && h > 0 && y + h <= topo, `bar at ${y} of ${h}`);
+  const rotulos = await pagina.$$eval('g.slot:not(.vazio) text.chave', (ts) => ts.map((t) => t.textContent));
+  assert.deepEqual(rotulos.sort(), ['-2147483648', '-5', '0', '3', '3', 'MAX'].sort());
+});
