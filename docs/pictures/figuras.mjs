@@ -1,10 +1,11 @@
 // Makes the README's pictures from real traces: a screenshot of the sorttrace page in the middle
 // of a quicksortParcial run, and an animated GIF of insercaoParcial, one frame a step.
 //
-//   node docs/pictures/figuras.mjs [path/to/sorttrace]
+//   node docs/pictures/figuras.mjs [path/to/sorttrace [folder]]
 //
 // Needs the browser tests' packages (npm ci in tests/browser), Debian's chromium (or CHROMIUM) and
-// ImageMagick's convert. Writes docs/pictures/quicksortParcial.png and insercaoParcial.gif.
+// ImageMagick's convert. Writes quicksortParcial.png and insercaoParcial.gif into the folder,
+// docs/pictures by default.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -16,6 +17,7 @@ const aqui = dirname(fileURLToPath(import.meta.url));
 const raiz = join(aqui, '..', '..');
 const { chromium } = createRequire(join(raiz, 'tests', 'browser', 'package.json'))('playwright-core');
 const programa = process.argv[2] || join(raiz, 'build', 'default', 'bin', 'sorttrace');
+const destino = process.argv[3] || aqui;
 const navegadorNoPath = process.env.CHROMIUM ||
   execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const pasta = mkdtempSync(join(tmpdir(), 'figuras-'));
@@ -40,7 +42,7 @@ try {
   const total = await pagina.$eval('#passo', (el) => Number(/de (\d+)/.exec(el.textContent)[1]));
   await pagina.goto(quick + '#passo=' + Math.floor(total / 2));
   await pagina.reload();
-  await pagina.screenshot({ path: join(aqui, 'quicksortParcial.png') });
+  await pagina.screenshot({ path: join(destino, 'quicksortParcial.png') });
 
   // insercaoParcial, every step, the view only.
   const insercao = gera('insercao', ['insercaoParcial', '4', '6', '11', '3', '9', '1', '8', '12', '2', '7', '5']);
@@ -56,7 +58,7 @@ try {
   }
   // Each step shows for 0.7 s, the last for 3 s, then it starts over.
   execFileSync('convert', ['-delay', '70', ...quadros.slice(0, -1), '-delay', '300', quadros.at(-1),
-    '-loop', '0', '+dither', '-layers', 'Optimize', join(aqui, 'insercaoParcial.gif')]);
+    '-loop', '0', '+dither', '-layers', 'Optimize', join(destino, 'insercaoParcial.gif')]);
 } finally {
   await navegador.close();
   rmSync(pasta, { recursive: true, force: true });
