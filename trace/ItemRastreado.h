@@ -32,8 +32,8 @@ class ItemRastreado : public MeuItem {
   int obtemId() const { return id; }
 
  private:
-  Rastro* rastro;  // never null
-  int id;          // >= 1, unique within rastro
+  Rastro* rastro;  ///< never null
+  int id;          ///< >= 1, unique within rastro
 };
 
 }  // namespace cap4

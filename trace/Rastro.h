@@ -4,7 +4,7 @@
 /// Design: the methods move raw pointers, so the recorder cannot see a move as it happens. It
 /// keeps a copy of the slots it watches, as item ids, and at each event (a comparison, a key
 /// change, an operation mark, the end) it reads the slots again and notes each one that changed
-/// since the last event as a `atribuicao` of its own, in slot order. A step of the trace is
+/// since the last event as an `atribuicao` of its own, in slot order. A step of the trace is
 /// therefore the moves since the last comparison, then the comparison; a slot written twice
 /// between two comparisons shows only its last item.
 ///
@@ -20,7 +20,7 @@
 /// second comes.
 ///
 /// Ownership: the recorder owns its events only; the watched array and the items stay with the
-/// caller and must outlive the recording. Costs: O(ultimo) a event, to read the slots.
+/// caller and must outlive the recording. Costs: O(ultimo) an event, to read the slots.
 #ifndef ORDENACAOINTERNA_TRACE_RASTRO_H
 #define ORDENACAOINTERNA_TRACE_RASTRO_H
 
@@ -69,6 +69,7 @@ class Rastro {
   /// Ends the recording: notes the last moves and the final slots.
   void encerra();
 
+  /// The reports of ItemRastreado: a comparison with its sign, a key change.
   void notaComparacao(const ItemRastreado& receptor, const ItemRastreado& argumento, int sinal);
   void notaChave(const ItemRastreado& item, int chave);
 
@@ -85,22 +86,23 @@ class Rastro {
  private:
   void comeca(int ultimoSlot);
   int idNoSlot(int slot) const;
-  // Notes as events the slots that differ from `vistos`, and brings `vistos` up to date.
+  /// Notes as events the slots that differ from `vistos`, and brings `vistos` up to date.
   void notaMudancas();
+  /// The lowest slot 1..ultimo holding id, or -1.
   int slotDe(int id) const;
 
-  std::vector<int> chaves{0};              // chaves[id], ids 1..chaves.size() - 1
-  Item<int>* const* vetor = nullptr;       // the watched slots, when read directly
-  Leitor leitor;                           // otherwise, through this
-  int ultimo = -1;                         // slots 0..ultimo are watched once ultimo >= 0
-  std::vector<int> vistos;                 // vistos[s]: the id in slot s at the last event
-  std::vector<std::vector<int>> ondeEsta;  // ondeEsta[id]: the slots 1..ultimo holding id
+  std::vector<int> chaves{0};              ///< chaves[id], ids 1..chaves.size() - 1
+  Item<int>* const* vetor = nullptr;       ///< the watched slots, when read directly
+  Leitor leitor;                           ///< otherwise, through this
+  int ultimo = -1;                         ///< slots 0..ultimo are watched once ultimo >= 0
+  std::vector<int> vistos;                 ///< vistos[s]: the id in slot s at the last event
+  std::vector<std::vector<int>> ondeEsta;  ///< ondeEsta[id]: the slots 1..ultimo holding id
   std::vector<int> iniciais;
   std::vector<int> finais;
   std::vector<Evento> lista;
-  int receptorAnterior = 0;  // ids of the previous comparison of this operation; 0: none
+  int receptorAnterior = 0;  ///< ids of the previous comparison of this operation; 0: none
   int argumentoAnterior = 0;
-  int comparacaoAnterior = -1;  // its index in lista; -1: none
+  int comparacaoAnterior = -1;  ///< its index in lista; -1: none
   int contaComparacoes = 0;
   int contaAtribuicoes = 0;
   int contaChaves = 0;

@@ -1,4 +1,5 @@
-// Runs a program as teste::executa does and checks that it wrote nothing to standard error, or,
+/// @file
+/// Runs a program as teste::executa does and checks that it wrote nothing to standard error, or,
 // under a runner such as valgrind, that the runner found no error.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_EXECUCAOLIMPA_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_EXECUCAOLIMPA_H
