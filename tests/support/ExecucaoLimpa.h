@@ -1,6 +1,6 @@
 /// @file
 /// Runs a program as teste::executa does and checks that it wrote nothing to standard error, or,
-// under a runner such as valgrind, that the runner found no error.
+/// under a runner such as valgrind, that the runner found no error.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_EXECUCAOLIMPA_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_EXECUCAOLIMPA_H
 
