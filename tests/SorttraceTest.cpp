@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Ruim{
             "UnknownMethod", {"bubbleParcial", "2", "1", "2"}, "metodo desconhecido bubbleParcial"},
+        Ruim{"UnknownMethodAlone", {"bubble"}, "metodo desconhecido bubble"},
+        Ruim{"NoK", {"selecaoParcial"}, "falta o valor de k"},
         Ruim{"KZero", {"selecaoParcial", "0", "1", "2"}, "k deve ser um inteiro entre 1 e 2"},
         Ruim{"KAboveN", {"todos", "3", "1", "2"}, "k deve ser um inteiro entre 1 e 2"},
         Ruim{"KNotANumber",

@@ -225,6 +225,12 @@ const char* const uso =
     "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial quicksortParcial "
     "tevosortParcial\n";
 
+const TestaRastro::Metodo* metodoChamado(const std::string& nome) {
+  for (const TestaRastro::Metodo& m : TestaRastro::metodos())
+    if (nome == m.nome) return &m;
+  return nullptr;
+}
+
 // Returns an error text, or an empty one when the arguments have the right shape.
 std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido) {
   std::vector<std::string> posicionais;
@@ -248,6 +254,9 @@ std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido)
   }
   if (posicionais.empty()) return "falta o metodo";
   pedido.metodo = posicionais[0];
+  if (metodoChamado(pedido.metodo) == nullptr && pedido.metodo != "todos" &&
+      pedido.metodo != "heap")
+    return "metodo desconhecido " + pedido.metodo;
   std::size_t primeiraChave = 1;
   if (pedido.metodo != "heap") {
     if (posicionais.size() < 2) return "falta o valor de k";
@@ -260,10 +269,38 @@ std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido)
   return "";
 }
 
-const TestaRastro::Metodo* metodoChamado(const std::string& nome) {
-  for (const TestaRastro::Metodo& m : TestaRastro::metodos())
-    if (nome == m.nome) return &m;
-  return nullptr;
+}  // namespace
+
+namespace {
+
+// The keys of the run, from the arguments or from the seed; returns an error text, or an empty
+// one. `menor` is the fewest keys the method takes.
+std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& chaves) {
+  const std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
+                            std::to_string(TestaRastro::maximoDeItens);
+  if (pedido.comSemente) {
+    std::uint32_t semente = 0;
+    if (!leInteiro(pedido.semente, semente))
+      return "semente deve ser um inteiro entre 0 e 4294967295";
+    int n = 0;
+    if (!leInteiro(pedido.contagem, n) || n < menor || n > TestaRastro::maximoDeItens) return faixa;
+    std::vector<int> v(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+      v[i] = i;
+    PermutacaoRandomica::usaSemente(semente);
+    PermutacaoRandomica::permut(v.data(), n);
+    PermutacaoRandomica::usaPlataforma(nullptr);
+    chaves.assign(v.begin() + 1, v.end());
+    return "";
+  }
+  for (std::size_t p = 0; p < pedido.chaves.size(); ++p) {
+    int chave = 0;
+    if (!leInteiro(pedido.chaves[p], chave))
+      return "chave invalida na posicao " + std::to_string(p + 1);
+    chaves.push_back(chave);
+  }
+  const int n = static_cast<int>(chaves.size());
+  return n < menor || n > TestaRastro::maximoDeItens ? faixa : "";
 }
 
 }  // namespace
@@ -278,44 +315,12 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
     return 1;
   };
   Pedido pedido;
-  const std::string problema = lePedido(argumentos, pedido);
+  std::string problema = lePedido(argumentos, pedido);
   if (!problema.empty()) return erro(problema);
-  const bool todos = pedido.metodo == "todos";
   const bool heap = pedido.metodo == "heap";
-  const Metodo* metodo = metodoChamado(pedido.metodo);
-  if (metodo == nullptr && !todos && !heap) return erro("metodo desconhecido " + pedido.metodo);
-
-  const int menor = heap ? menorHeap : 1;
-  const std::string faixa =
-      "entre " + std::to_string(menor) + " e " + std::to_string(maximoDeItens);
   std::vector<int> chaves;
-  long long semente = 0;
-  if (pedido.comSemente) {
-    std::uint32_t s = 0;
-    if (!leInteiro(pedido.semente, s))
-      return erro("semente deve ser um inteiro entre 0 e 4294967295");
-    semente = s;
-    int n = 0;
-    if (!leInteiro(pedido.contagem, n) || n < menor || n > maximoDeItens)
-      return erro("numero de itens deve estar " + faixa);
-    std::vector<int> v(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i)
-      v[i] = i;
-    PermutacaoRandomica::usaSemente(s);
-    PermutacaoRandomica::permut(v.data(), n);
-    PermutacaoRandomica::usaPlataforma(nullptr);
-    chaves.assign(v.begin() + 1, v.end());
-  } else {
-    for (std::size_t p = 0; p < pedido.chaves.size(); ++p) {
-      int chave = 0;
-      if (!leInteiro(pedido.chaves[p], chave))
-        return erro("chave invalida na posicao " + std::to_string(p + 1));
-      chaves.push_back(chave);
-    }
-    const int n = static_cast<int>(chaves.size());
-    if (n < menor || n > maximoDeItens) return erro("numero de itens deve estar " + faixa);
-  }
-
+  problema = preparaChaves(pedido, heap ? menorHeap : 1, chaves);
+  if (!problema.empty()) return erro(problema);
   const int n = static_cast<int>(chaves.size());
   int k = 0;
   if (!heap && (!leInteiro(pedido.k, k) || k < 1 || k > n))
@@ -324,13 +329,13 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
   std::vector<Execucao> execucoes;
   if (heap) {
     execucoes.push_back(rastreiaHeap(chaves));
-  } else if (todos) {
-    for (const Metodo& m : metodos())
-      execucoes.push_back(rastreia(m, chaves, k));
   } else {
-    execucoes.push_back(rastreia(*metodo, chaves, k));
+    for (const Metodo& m : metodos())
+      if (pedido.metodo == "todos" || pedido.metodo == m.nome)
+        execucoes.push_back(rastreia(m, chaves, k));
   }
   std::ostringstream json;
+  const long long semente = pedido.comSemente ? std::stoll(pedido.semente) : 0;
   escreveJson(execucoes, pedido.comSemente ? &semente : nullptr, json);
   std::ostringstream documento;
   if (pedido.html)
@@ -343,10 +348,11 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
     return 0;
   }
   std::ofstream arquivo(pedido.arquivo, std::ios::binary);
+  if (!arquivo) return erro("nao foi possivel escrever " + pedido.arquivo);
   arquivo << documento.str();
   arquivo.close();
   if (!arquivo) {
-    std::remove(pedido.arquivo.c_str());  // no half-written file is left behind
+    std::remove(pedido.arquivo.c_str());  // a write cut short leaves no half a file behind
     return erro("nao foi possivel escrever " + pedido.arquivo);
   }
   return 0;
