@@ -1,0 +1,65 @@
+// Makes the README's pictures from real traces: a screenshot of the sorttrace page in the middle
+// of a quicksortParcial run, and an animated GIF of insercaoParcial, one frame a step.
+//
+//   node docs/pictures/figuras.mjs [path/to/sorttrace [folder]]
+//
+// Needs the browser tests' packages (npm ci in tests/browser), Debian's chromium (or CHROMIUM) and
+// ImageMagick's convert. Writes quicksortParcial.png and insercaoParcial.gif into the folder,
+// docs/pictures by default.
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const aqui = dirname(fileURLToPath(import.meta.url));
+const raiz = join(aqui, '..', '..');
+const { chromium } = createRequire(join(raiz, 'tests', 'browser', 'package.json'))('playwright-core');
+const programa = process.argv[2] || join(raiz, 'build', 'default', 'bin', 'sorttrace');
+const destino = process.argv[3] || aqui;
+const navegadorNoPath = process.env.CHROMIUM ||
+  execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const pasta = mkdtempSync(join(tmpdir(), 'figuras-'));
+
+function gera(nome, args) {
+  const arquivo = join(pasta, nome + '.html');
+  execFileSync(programa, ['--html', '-o', arquivo, ...args]);
+  return pathToFileURL(arquivo).href;
+}
+
+const navegador = await chromium.launch({
+  executablePath: navegadorNoPath,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+try {
+  const pagina = await navegador.newPage({ viewport: { width: 1100, height: 560 } });
+
+  // The middle of a quicksortParcial run on sorttrial's shuffle of seed 7.
+  const quick = gera('quick', ['quicksortParcial', '5', '--semente', '7', '20']);
+  await pagina.goto(quick);
+  const total = await pagina.$eval('#passo', (el) => Number(/de (\d+)/.exec(el.textContent)[1]));
+  await pagina.goto(quick + '#passo=' + Math.floor(total / 2));
+  await pagina.reload();
+  await pagina.screenshot({ path: join(destino, 'quicksortParcial.png') });
+
+  // insercaoParcial, every step, the view only.
+  const insercao = gera('insercao', ['insercaoParcial', '4', '6', '11', '3', '9', '1', '8', '12', '2', '7', '5']);
+  await pagina.setViewportSize({ width: 760, height: 540 });
+  await pagina.goto(insercao);
+  const passos = await pagina.$eval('#passo', (el) => Number(/de (\d+)/.exec(el.textContent)[1]));
+  const quadros = [];
+  for (let s = 0; s <= passos; s++) {
+    const quadro = join(pasta, `quadro${String(s).padStart(4, '0')}.png`);
+    await pagina.screenshot({ path: quadro });
+    quadros.push(quadro);
+    await pagina.keyboard.press('ArrowRight');
+  }
+  // Each step shows for 0.7 s, the last for 3 s, then it starts over.
+  execFileSync('convert', ['-delay', '70', ...quadros.slice(0, -1), '-delay', '300', quadros.at(-1),
+    '-loop', '0', '+dither', '-layers', 'Optimize', join(destino, 'insercaoParcial.gif')]);
+} finally {
+  await navegador.close();
+  rmSync(pasta, { recursive: true, force: true });
+}

@@ -1,0 +1,367 @@
+#include "programs/sorttrace/TestaRastro.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "heap/FPHeapMin.h"
+#include "partialsort/OrdenacaoParcial.h"
+#include "permutation/PermutacaoRandomica.h"
+#include "programs/sorttrace/PaginaEmbutida.h"
+#include "trace/ItemRastreado.h"
+
+namespace cap4 {
+
+using cap4_ordenacaointerna::FPHeapMin;
+using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
+
+const std::vector<TestaRastro::Metodo>& TestaRastro::metodos() {
+  static const std::vector<Metodo> seis = {
+      {"selecaoParcial", &OP::selecaoParcial, false},
+      {"insercaoParcial", &OP::insercaoParcial, false},
+      {"insercaoParcial2", &OP::insercaoParcial2, false},
+      {"heapsortParcial", &OP::heapsortParcial, true},
+      {"quicksortParcial", &OP::quicksortParcial, false},
+      {"tevosortParcial", &OP::tevosortParcial, false},
+  };
+  return seis;
+}
+
+namespace {
+
+using Itens = std::vector<std::unique_ptr<ItemRastreado>>;
+
+Itens criaItens(const std::vector<int>& chaves, Rastro& rastro) {
+  Itens itens;
+  for (int chave : chaves)
+    itens.push_back(std::make_unique<ItemRastreado>(chave, rastro));
+  return itens;
+}
+
+// A 1-based array over the items: slot 0 empty.
+std::vector<Item<int>*> vetorDe(const Itens& itens) {
+  std::vector<Item<int>*> v{nullptr};
+  for (const auto& item : itens)
+    v.push_back(item.get());
+  return v;
+}
+
+}  // namespace
+
+TestaRastro::Execucao TestaRastro::rastreia(const Metodo& metodo, const std::vector<int>& chaves,
+                                            int k) {
+  Execucao execucao{metodo.nome, k, chaves, std::make_unique<Rastro>()};
+  Rastro& rastro = *execucao.rastro;
+  const Itens itens = criaItens(chaves, rastro);
+  std::vector<Item<int>*> v = vetorDe(itens);
+  const int n = static_cast<int>(chaves.size());
+  rastro.observa(v.data(), n);
+  rastro.marcaOperacao(metodo.nome);
+  metodo.metodo(v.data(), n, k);
+  rastro.encerra();
+  return execucao;
+}
+
+TestaRastro::Execucao TestaRastro::rastreiaHeap(const std::vector<int>& chaves) {
+  Execucao execucao{"heap", 0, chaves, std::make_unique<Rastro>()};
+  Rastro& rastro = *execucao.rastro;
+  const int n = static_cast<int>(chaves.size());
+  // One slot more than the keys, so that the insertion is never refused.
+  FPHeapMin heap(n + 1);
+  Itens itens = criaItens(chaves, rastro);
+  auto novo = std::make_unique<ItemRastreado>(6, rastro);
+  std::vector<Item<int>*> v = vetorDe(itens);
+  rastro.observa(
+      [&heap](int s) -> const Item<int>* { return s == 0 ? nullptr : heap.obtemItem(s); }, n + 1);
+
+  rastro.marcaOperacao("copia", {n});
+  heap.copia(v.data(), n);
+  for (auto& item : itens)
+    item.release();  // the heap owns them now
+  rastro.marcaOperacao("constroi");
+  heap.constroi();
+  rastro.marcaOperacao("diminuiChave", {6, 5});
+  heap.diminuiChave(6, 5);
+  rastro.marcaOperacao("insere", {6});
+  heap.insere(novo.get());
+  novo.release();
+  rastro.marcaOperacao("min", {heap.min()->recuperaChave()});
+  rastro.marcaOperacao("retiraMin");
+  const std::unique_ptr<Item<int>> retirado(heap.retiraMin());
+  rastro.encerra();
+  return execucao;
+}
+
+namespace {
+
+void escreveLista(const std::vector<int>& valores, std::ostream& saida) {
+  saida << '[';
+  for (std::size_t i = 0; i < valores.size(); ++i)
+    saida << (i > 0 ? "," : "") << valores[i];
+  saida << ']';
+}
+
+// Names here are the method and operation names of the library, which need no escaping.
+void escreveEvento(const Evento& e, std::ostream& saida) {
+  switch (e.tipo) {
+    case Evento::Tipo::comparacao:
+      saida << "[\"cmp\"," << e.a << ',' << e.b << ',' << e.valor << ',' << e.x << ',' << e.y << ','
+            << e.aparte << ']';
+      break;
+    case Evento::Tipo::atribuicao:
+      saida << "[\"set\"," << e.a << ',' << e.x << ']';
+      break;
+    case Evento::Tipo::chave:
+      saida << "[\"key\"," << e.x << ',' << e.valor << ']';
+      break;
+    case Evento::Tipo::operacao:
+      saida << "[\"op\",\"" << e.nome << '"';
+      for (int argumento : e.argumentos)
+        saida << ',' << argumento;
+      saida << ']';
+      break;
+  }
+}
+
+void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
+  const Rastro& r = *x.rastro;
+  const int n = static_cast<int>(x.chaves.size());
+  const bool heap = x.metodo == "heap";
+  const bool noFim = x.metodo == "heapsortParcial";
+  saida << "{\"method\":\"" << x.metodo << "\",\"n\":" << n << ",\"k\":" << x.k
+        << ",\"heap\":" << (heap || noFim ? "true" : "false") << ",\"region\":";
+  if (heap)
+    saida << "null";
+  else
+    escreveLista(noFim ? std::vector<int>{n - x.k + 1, n} : std::vector<int>{1, x.k}, saida);
+  saida << ",\n\"items\":[";
+  const std::vector<int>& chaves = r.chavesIniciais();
+  for (std::size_t id = 1; id < chaves.size(); ++id)
+    saida << (id > 1 ? "," : "") << "{\"id\":" << id << ",\"key\":" << chaves[id] << '}';
+  saida << "],\n\"initial\":";
+  escreveLista(r.slotsIniciais(), saida);
+  saida << ",\n\"events\":[";
+  bool primeiro = true;
+  for (const Evento& e : r.eventos()) {
+    saida << (primeiro ? "\n" : ",\n");
+    escreveEvento(e, saida);
+    primeiro = false;
+  }
+  saida << "],\n\"final\":";
+  escreveLista(r.slotsFinais(), saida);
+  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << ",\"set\":" << r.atribuicoes()
+        << ",\"key\":" << r.mudancasDeChave() << "}}";
+}
+
+}  // namespace
+
+void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const long long* semente,
+                              std::ostream& saida) {
+  saida << "{\"format\":\"ordenacaointerna-trace\",\"version\":1,\"seed\":";
+  if (semente != nullptr)
+    saida << *semente;
+  else
+    saida << "null";
+  saida << ",\"traces\":[\n";
+  for (std::size_t i = 0; i < execucoes.size(); ++i) {
+    if (i > 0) saida << ",\n";
+    escreveExecucao(execucoes[i], saida);
+  }
+  saida << "]}\n";
+}
+
+namespace {
+
+void substitui(std::string& texto, const std::string& marca, const std::string& conteudo) {
+  const std::size_t onde = texto.find(marca);
+  if (onde != std::string::npos) texto.replace(onde, marca.size(), conteudo);
+}
+
+}  // namespace
+
+void TestaRastro::escreveHtml(const std::string& json, std::ostream& saida) {
+  std::string pagina = pagina::html;
+  substitui(pagina, "/*@ESTILO@*/", pagina::css);
+  substitui(pagina, "/*@CODIGO@*/", pagina::js);
+  // The trace sits in a script element, which only "</" could end early.
+  std::string dados;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (json[i] == '<' && i + 1 < json.size() && json[i + 1] == '/')
+      dados += "<\\";
+    else
+      dados += json[i];
+  }
+  substitui(pagina, "/*@RASTRO@*/", dados);
+  saida << pagina;
+}
+
+namespace {
+
+// The whole text must be one decimal int, with nothing before or after it.
+template <typename Inteiro>
+bool leInteiro(const std::string& texto, Inteiro& valor) {
+  const char* fim = texto.data() + texto.size();
+  const auto [ptr, erro] = std::from_chars(texto.data(), fim, valor);
+  return erro == std::errc() && ptr == fim && !texto.empty();
+}
+
+struct Pedido {
+  bool html = false;
+  std::string arquivo;
+  std::string metodo;
+  std::string k;
+  std::vector<std::string> chaves;
+  bool comSemente = false;
+  std::string semente;
+  std::string contagem;
+};
+
+const char* const uso =
+    "Uso: sorttrace [--html] [-o arquivo] <metodo|todos> <k> (<chaves...> | --semente <s> <n>)\n"
+    "     sorttrace [--html] [-o arquivo] heap (<chaves...> | --semente <s> <n>)\n"
+    "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial quicksortParcial "
+    "tevosortParcial\n";
+
+const TestaRastro::Metodo* metodoChamado(const std::string& nome) {
+  for (const TestaRastro::Metodo& m : TestaRastro::metodos())
+    if (nome == m.nome) return &m;
+  return nullptr;
+}
+
+// Returns an error text, or an empty one when the arguments have the right shape.
+std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido) {
+  std::vector<std::string> posicionais;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    if (a == "--html") {
+      pedido.html = true;
+    } else if (a == "-o") {
+      if (i + 1 >= argumentos.size()) return "falta o nome do arquivo depois de -o";
+      pedido.arquivo = argumentos[++i];
+    } else if (a == "--semente") {
+      if (i + 2 >= argumentos.size()) return "--semente pede a semente e o numero de itens";
+      pedido.comSemente = true;
+      pedido.semente = argumentos[++i];
+      pedido.contagem = argumentos[++i];
+    } else if (a.size() > 1 && a[0] == '-' && (a[1] < '0' || a[1] > '9')) {
+      return "opcao desconhecida " + a;
+    } else {
+      posicionais.push_back(a);
+    }
+  }
+  if (posicionais.empty()) return "falta o metodo";
+  pedido.metodo = posicionais[0];
+  if (metodoChamado(pedido.metodo) == nullptr && pedido.metodo != "todos" &&
+      pedido.metodo != "heap")
+    return "metodo desconhecido " + pedido.metodo;
+  std::size_t primeiraChave = 1;
+  if (pedido.metodo != "heap") {
+    if (posicionais.size() < 2) return "falta o valor de k";
+    pedido.k = posicionais[1];
+    primeiraChave = 2;
+  }
+  pedido.chaves.assign(posicionais.begin() + static_cast<std::ptrdiff_t>(primeiraChave),
+                       posicionais.end());
+  if (pedido.comSemente && !pedido.chaves.empty()) return "chaves e --semente ao mesmo tempo";
+  return "";
+}
+
+}  // namespace
+
+namespace {
+
+// The keys of the run, from the arguments or from the seed; returns an error text, or an empty
+// one. `menor` is the fewest keys the method takes.
+std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& chaves) {
+  const std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
+                            std::to_string(TestaRastro::maximoDeItens);
+  if (pedido.comSemente) {
+    std::uint32_t semente = 0;
+    if (!leInteiro(pedido.semente, semente))
+      return "semente deve ser um inteiro entre 0 e 4294967295";
+    int n = 0;
+    if (!leInteiro(pedido.contagem, n) || n < menor || n > TestaRastro::maximoDeItens) return faixa;
+    std::vector<int> v(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+      v[i] = i;
+    PermutacaoRandomica::usaSemente(semente);
+    PermutacaoRandomica::permut(v.data(), n);
+    PermutacaoRandomica::usaPlataforma(nullptr);
+    chaves.assign(v.begin() + 1, v.end());
+    return "";
+  }
+  for (std::size_t p = 0; p < pedido.chaves.size(); ++p) {
+    int chave = 0;
+    if (!leInteiro(pedido.chaves[p], chave))
+      return "chave invalida na posicao " + std::to_string(p + 1);
+    chaves.push_back(chave);
+  }
+  const int n = static_cast<int>(chaves.size());
+  return n < menor || n > TestaRastro::maximoDeItens ? faixa : "";
+}
+
+}  // namespace
+
+int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostream& saida) {
+  if (argumentos.empty()) {
+    saida << uso << std::flush;
+    return 0;
+  }
+  auto erro = [&saida](const std::string& texto) {
+    saida << "Erro: " << texto << std::endl;
+    return 1;
+  };
+  Pedido pedido;
+  std::string problema = lePedido(argumentos, pedido);
+  if (!problema.empty()) return erro(problema);
+  const bool heap = pedido.metodo == "heap";
+  std::vector<int> chaves;
+  problema = preparaChaves(pedido, heap ? menorHeap : 1, chaves);
+  if (!problema.empty()) return erro(problema);
+  const int n = static_cast<int>(chaves.size());
+  int k = 0;
+  if (!heap && (!leInteiro(pedido.k, k) || k < 1 || k > n))
+    return erro("k deve ser um inteiro entre 1 e " + std::to_string(n));
+
+  std::vector<Execucao> execucoes;
+  if (heap) {
+    execucoes.push_back(rastreiaHeap(chaves));
+  } else {
+    for (const Metodo& m : metodos())
+      if (pedido.metodo == "todos" || pedido.metodo == m.nome)
+        execucoes.push_back(rastreia(m, chaves, k));
+  }
+  std::ostringstream json;
+  const long long semente = pedido.comSemente ? std::stoll(pedido.semente) : 0;
+  escreveJson(execucoes, pedido.comSemente ? &semente : nullptr, json);
+  std::ostringstream documento;
+  if (pedido.html)
+    escreveHtml(json.str(), documento);
+  else
+    documento << json.str();
+
+  if (pedido.arquivo.empty()) {
+    saida << documento.str() << std::flush;
+    return 0;
+  }
+  std::ofstream arquivo(pedido.arquivo, std::ios::binary);
+  if (!arquivo) return erro("nao foi possivel escrever " + pedido.arquivo);
+  arquivo << documento.str();
+  arquivo.close();
+  if (!arquivo) {
+    std::remove(pedido.arquivo.c_str());  // a write cut short leaves no half a file behind
+    return erro("nao foi possivel escrever " + pedido.arquivo);
+  }
+  return 0;
+}
+
+void TestaRastro::main(int argc, char** argv) {
+  const std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const int status = executa(argumentos, std::cout);
+  if (status != 0) std::exit(status);
+}
+
+}  // namespace cap4

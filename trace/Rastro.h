@@ -1,0 +1,113 @@
+/// @file
+/// Rastro: the recorder of a step-by-step trace of a method running on an array of ItemRastreado.
+///
+/// Design: the methods move raw pointers, so the recorder cannot see a move as it happens. It
+/// keeps a copy of the slots it watches, as item ids, and at each event (a comparison, a key
+/// change, an operation mark, the end) it reads the slots again and notes each one that changed
+/// since the last event as an `atribuicao` of its own, in slot order. A step of the trace is
+/// therefore the moves since the last comparison, then the comparison; a slot written twice
+/// between two comparisons shows only its last item.
+///
+/// A comparison names each item by the lowest slot 1..ultimo that holds it, or -1 when none
+/// does (the insertion scans, the sifts and the heap's new item hold it in a variable while its
+/// slot is taken); an item compared with itself through slot 0 is the insertion sentinel, and the
+/// argument's slot is then 0. `aparte` names the side the method keeps in hand, seen from outside
+/// as follows, the receiver first: the one in no slot; the receiver when it is also the sentinel
+/// in slot 0; the receiver of two comparisons in a row within one operation (the insertion's
+/// item, the partition's pivot, the sift's item); the argument of two in a row that stands before
+/// the receiver (the least so far, the pivot of a forward scan; two children of one heap node
+/// never match, the left one being first). The first comparison of such a run is marked when the
+/// second comes.
+///
+/// Ownership: the recorder owns its events only; the watched array and the items stay with the
+/// caller and must outlive the recording. Costs: O(ultimo) an event, to read the slots.
+#ifndef ORDENACAOINTERNA_TRACE_RASTRO_H
+#define ORDENACAOINTERNA_TRACE_RASTRO_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "items/Item.h"
+
+namespace cap4 {
+
+class ItemRastreado;
+
+/// One event of a trace; which fields count depends on `tipo`.
+struct Evento {
+  enum class Tipo { comparacao, atribuicao, chave, operacao };
+  Tipo tipo = Tipo::comparacao;
+  int a = 0;  ///< comparacao: the receiver's slot; atribuicao: the slot written
+  int b = 0;  ///< comparacao: the argument's slot
+  int x = 0;  ///< comparacao: the receiver's id; atribuicao: the new item (0: empty); chave: item
+  int y = 0;  ///< comparacao: the argument's id
+  int valor = 0;     ///< comparacao: the sign, -1, 0 or 1; chave: the new key
+  int aparte = 0;    ///< comparacao: 0 both in place, 1 the receiver kept in hand, 2 the argument
+  std::string nome;  ///< operacao: its name
+  std::vector<int> argumentos;  ///< operacao: its arguments, if any
+};
+
+/// Records the comparisons, moves and key changes that a method makes over watched slots.
+class Rastro {
+ public:
+  /// Reads the item of a slot 0..ultimo (null for an empty slot).
+  using Leitor = std::function<const Item<int>*(int slot)>;
+
+  Rastro() = default;
+  Rastro(const Rastro&) = delete;
+  Rastro& operator=(const Rastro&) = delete;
+
+  /// Gives a new item its id (1, 2, ...) and notes its key; ItemRastreado calls it.
+  int registra(int chave);
+  /// Starts watching v[0..ultimo]; its present contents become the initial slots.
+  void observa(Item<int>* const* v, int ultimo);
+  /// As above, for slots read through `leitor` (a heap that owns its array).
+  void observa(Leitor leitor, int ultimo);
+  /// Marks the start of an operation (a method, or one call on a heap).
+  void marcaOperacao(const std::string& nome, std::vector<int> argumentos = {});
+  /// Ends the recording: notes the last moves and the final slots.
+  void encerra();
+
+  /// The reports of ItemRastreado: a comparison with its sign, a key change.
+  void notaComparacao(const ItemRastreado& receptor, const ItemRastreado& argumento, int sinal);
+  void notaChave(const ItemRastreado& item, int chave);
+
+  /// The key of each id at registration; index 0 is unused.
+  const std::vector<int>& chavesIniciais() const { return chaves; }
+  /// The ids of slots 0..ultimo when watching began and when it ended (0: empty).
+  const std::vector<int>& slotsIniciais() const { return iniciais; }
+  const std::vector<int>& slotsFinais() const { return finais; }
+  const std::vector<Evento>& eventos() const { return lista; }
+  int comparacoes() const { return contaComparacoes; }
+  int atribuicoes() const { return contaAtribuicoes; }
+  int mudancasDeChave() const { return contaChaves; }
+
+ private:
+  void comeca(int ultimoSlot);
+  int idNoSlot(int slot) const;
+  /// Notes as events the slots that differ from `vistos`, and brings `vistos` up to date.
+  void notaMudancas();
+  /// The lowest slot 1..ultimo holding id, or -1.
+  int slotDe(int id) const;
+
+  std::vector<int> chaves{0};              ///< chaves[id], ids 1..chaves.size() - 1
+  Item<int>* const* vetor = nullptr;       ///< the watched slots, when read directly
+  Leitor leitor;                           ///< otherwise, through this
+  int ultimo = -1;                         ///< slots 0..ultimo are watched once ultimo >= 0
+  std::vector<int> vistos;                 ///< vistos[s]: the id in slot s at the last event
+  std::vector<std::vector<int>> ondeEsta;  ///< ondeEsta[id]: the slots 1..ultimo holding id
+  std::vector<int> iniciais;
+  std::vector<int> finais;
+  std::vector<Evento> lista;
+  int receptorAnterior = 0;  ///< ids of the previous comparison of this operation; 0: none
+  int argumentoAnterior = 0;
+  int comparacaoAnterior = -1;  ///< its index in lista; -1: none
+  int contaComparacoes = 0;
+  int contaAtribuicoes = 0;
+  int contaChaves = 0;
+};
+
+}  // namespace cap4
+
+#endif
