@@ -9,7 +9,17 @@
 
 namespace teste {
 
-enum class Forma { aleatoria, crescente, decrescente, iguais, poucasChaves, tubos, serra };
+enum class Forma {
+  aleatoria,
+  crescente,
+  decrescente,
+  iguais,
+  poucasChaves,
+  tubos,
+  serra,
+  matadorMediana3,  // Musser's input that makes a median-of-3 pivot split off two items a time
+  metadeOrdenada,   // the first half ascending, the rest random
+};
 
 inline const char* nomeDa(Forma forma) {
   switch (forma) {
@@ -27,6 +37,10 @@ inline const char* nomeDa(Forma forma) {
       return "organ_pipe";
     case Forma::serra:
       return "sawtooth";
+    case Forma::matadorMediana3:
+      return "median3_killer";
+    case Forma::metadeOrdenada:
+      return "half_sorted";
   }
   return "?";
 }
@@ -58,7 +72,25 @@ inline std::vector<int> geraChaves(Forma forma, int n, std::uint32_t semente) {
       case Forma::serra:
         chave = i % 16;
         break;
+      case Forma::matadorMediana3:
+        break;  // below
+      case Forma::metadeOrdenada:
+        chave = i < n / 2 ? i : static_cast<int>(gerador() >> 1);
+        break;
     }
+  }
+  if (forma == Forma::matadorMediana3) {
+    // Positions 1..n; for odd i the pair (i, h + i) at positions i, i + 1, and 2i at h + i.
+    const int h = n / 2;
+    auto em = [&](int posicao) -> int& { return chaves[static_cast<std::size_t>(posicao - 1)]; };
+    for (int i = 1; i <= h; ++i) {
+      if (i % 2 == 1) {
+        em(i) = i;
+        if (i + 1 <= h) em(i + 1) = h + i;
+      }
+      em(h + i) = 2 * i;
+    }
+    if (n % 2 == 1) em(n) = n;
   }
   return chaves;
 }
