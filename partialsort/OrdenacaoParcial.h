@@ -180,14 +180,16 @@ void OrdenacaoParcial<T>::insercaoParcial(cap4::Item<T>** v, int n, int k) {
   // Before step i, v[1..min(i-1, k)] holds the least of the first i - 1 items, ascending.
   for (int i = 2; i <= n; ++i) {
     cap4::Item<T>* x = v[i];
-    int j = i <= k ? i - 1 : k;
+    cap4::Item<T>** p = v + (i <= k ? i - 1 : k);
     v[0] = x;  // x does not come before itself, so the scan stops at slot 0 at the latest
-    // The bound on j holds only a `compara` that says x comes before x out of v[-1].
-    while (j >= 0 && x->compara(v[j]) < 0) {
-      v[j + 1] = v[j];
-      --j;
+    while (x->compara(*p) < 0) {
+      p[1] = *p;
+      // Only a `compara` that puts x before x gets past the sentinel: the bound holds it there,
+      // and x then lands on its own copy in slot 1.
+      if (p == v) break;
+      --p;
     }
-    v[j + 1] = x;
+    p[1] = x;
   }
 }
 
@@ -198,19 +200,19 @@ void OrdenacaoParcial<T>::insercaoParcial2(cap4::Item<T>** v, int n, int k) {
   for (int i = 2; i <= n; ++i) {
     cap4::Item<T>* x = v[i];
     v[0] = x;
-    int j = i - 1;
+    cap4::Item<T>** p = v + i - 1;
     if (i > k) {
       // One answer decides both that x enters and that v[k] leaves, so nothing is lost.
       if (x->compara(v[k]) >= 0) continue;
       v[i] = v[k];
-      j = k - 1;
+      p = v + k - 1;
     }
-    // v[j+2..] holds the items after x; the bound on j as in insercaoParcial.
-    while (j >= 0 && x->compara(v[j]) < 0) {
-      v[j + 1] = v[j];
-      --j;
+    while (x->compara(*p) < 0) {  // the bound as in insercaoParcial
+      p[1] = *p;
+      if (p == v) break;
+      --p;
     }
-    v[j + 1] = x;
+    p[1] = x;
   }
 }
 
@@ -260,19 +262,28 @@ void OrdenacaoParcial<T>::tevosortParcial(cap4::Item<T>** v, int n, int k) {
 template <typename T>
 LimitesParticao OrdenacaoParcial<T>::particao(cap4::Item<T>** v, int esq, int dir) {
   assert(1 <= esq && esq <= dir);
-  int i = esq;
-  int j = dir;
-  cap4::Item<T>* x = v[(esq + dir) / 2];
+  cap4::Item<T>* const x = v[(esq + dir) / 2];
+  // Pointers rather than indices leave the compiler registers for the scans' bounds.
+  cap4::Item<T>** const primeiro = v + esq;
+  cap4::Item<T>** const ultimo = v + dir;
+  cap4::Item<T>** i = primeiro;
+  cap4::Item<T>** j = ultimo;
   // With a consistent `compara` the first pass stops at the pivot, later ones at the items just
-  // exchanged; the bounds on i and j hold any other `compara` inside the range.
-  do {  // no item of v[esq..i-1] is above x, none of v[j+1..dir] below it
-    while (i <= dir && x->compara(v[i]) > 0)
-      ++i;
-    while (j >= esq && x->compara(v[j]) < 0)
-      --j;
-    if (i <= j) std::swap(v[i++], v[j--]);
-  } while (i <= j);
-  return {i, j};
+  // exchanged; the bounds hold any other `compara` inside the range. Each scan starts inside the
+  // range and tests its bound only when it steps on, so the comparison that stops it costs no
+  // test.
+  for (;;) {  // no item of v[esq..i-1] is above x, none of v[j+1..dir] below it
+    while (x->compara(*i) > 0 && i++ != ultimo) {
+    }
+    while (x->compara(*j) < 0 && j-- != primeiro) {
+    }
+    if (i > j) break;
+    std::swap(*i, *j);
+    ++i;
+    --j;
+    if (i > j) break;
+  }
+  return {static_cast<int>(i - v), static_cast<int>(j - v)};
 }
 
 template <typename T>
