@@ -24,7 +24,7 @@
 ///                     untouched. About n + O(k log k) expected; at most
 ///                     20n + 256 + (2n + 4k) lg k on any input.
 ///   tevosortParcial   as quicksortParcial. About n + O(k log n) expected when 2k < n; at most
-///                     104n + 89k + 512 + 8k lg k when 2k < n, as quicksortParcial otherwise.
+///                     103n + 512 + 8k lg k when 2k < n, as quicksortParcial otherwise.
 ///
 /// Design of the partition methods: the item in the middle of each range is the pivot, which is
 /// fast on the inputs met in practice but quadratic on some (organ pipes, or an adversary that
@@ -40,15 +40,18 @@
 ///   encontraPivo  selection by the median of medians of groups of five, around which a
 ///                 three-way partition keeps at most 7/10 of the range plus 3 on either side; at
 ///                 most 25L comparisons (the worst case of its recurrence).
-/// The plain partitions take fewer than W + 2 (L - 1) comparisons (at most L + 2 each, over at
-/// most L - 1 calls), which with W below the budget gives the bounds above, and
-/// encontraPivo at most 43L + 256 comparisons. The stack stays O(log n) deep: a call in tail
-/// position is a loop, where both parts of a partition go on the smaller part is the one recursed
-/// into, and the median of medians recurses on a fifth of its range.
+/// The plain partitions of a run over L slots take at most W + 2L comparisons (at most len + 2
+/// each, over at most L calls, since each range is smaller than the one it came from and ranges
+/// that both go on are disjoint). With W below the budget that gives the bounds above, and at
+/// most 43L + 256 for encontraPivo; each re-selection of tevosortParcial is linear in its 2k
+/// slots. The stack stays O(log n) deep: a call in tail position is a loop, where both parts of
+/// a partition go on the smaller part is the one recursed into, and the median of medians
+/// recurses on a fifth of its range.
 ///
 /// Whatever `compara` answers (a < a, random signs, no transitivity), no method reads or writes
 /// outside v[0..n], slot 0 is written only by the insertion sorts' sentinel, every call ends after
-/// a bounded number of comparisons (the budget ends any plain run that stops shrinking), and
+/// a bounded number of comparisons (the budget ends any plain run that stops shrinking, and each
+/// round of the median-of-medians selection keeps its pivot out of both sides), and
 /// every method but insercaoParcial leaves a permutation of the pointers it was given; only
 /// their order is then unspecified. The scans carry bounds that a consistent `compara` never
 /// reaches, so they change no array.

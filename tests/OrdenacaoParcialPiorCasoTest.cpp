@@ -22,57 +22,15 @@ namespace {
 using cap4::Item;
 using cap4::MeuItem;
 using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
+using teste::Adversario;
 using teste::Forma;
+using teste::ItemAdversario;
 
 constexpr int tamanho = 100000;
 
 long long bits(long long m) {
   return m > 0 ? 1 + bits(m / 2) : 0;
 }
-
-// Keys start as "gas", above every fixed key; when two gas items meet, one is fixed at the next
-// smallest value, preferring the item that last met a fixed one (the likely pivot).
-class Adversario {
- public:
-  explicit Adversario(int n) : gas(n), valores(static_cast<std::size_t>(n), n) {}
-
-  int compara(int a, int b) {
-    ++comparacoes;
-    if (valores[a] == gas && valores[b] == gas) fixa(a == candidato ? a : b);
-    if (valores[a] == gas) {
-      candidato = a;
-    } else if (valores[b] == gas) {
-      candidato = b;
-    }
-    return valores[a] < valores[b] ? -1 : valores[a] > valores[b] ? 1 : 0;
-  }
-  int chave(int id) const { return valores[static_cast<std::size_t>(id)]; }
-  long comparacoes = 0;
-
- private:
-  void fixa(int x) { valores[static_cast<std::size_t>(x)] = fixados++; }
-
-  const int gas;
-  std::vector<int> valores;
-  int fixados = 0;
-  int candidato = -1;
-};
-
-class ItemAdversario : public Item<int> {
- public:
-  ItemAdversario(int id, Adversario& adversario) : id(id), adversario(adversario) {}
-  int compara(const Item<int>* outro) const override {
-    return adversario.compara(id, static_cast<const ItemAdversario*>(outro)->id);
-  }
-  void alteraChave(int) override {}
-  // The key fixed so far: every answer given is consistent with the keys at the end.
-  int recuperaChave() const override { return adversario.chave(id); }
-  std::string toString() const override { return std::to_string(id); }
-
- private:
-  int id;
-  Adversario& adversario;
-};
 
 class ItemContado : public MeuItem {
  public:
