@@ -120,8 +120,8 @@ class OrdenacaoParcial {
   }
 
  private:
-  // On random keys, with few or many distinct values, a run partitions fewer than
-  // 7 (len + m lg m) slots, and the tail beyond falls off fast: these leave over twice that.
+  // Random keys, with few or many distinct values, take a run to half its budget at most over
+  // thousands of runs of assorted sizes and k, and the tail beyond falls off fast.
   static constexpr long long porSlot = 16;
   static constexpr long long porItemOrdenado = 4;
   // A run over 30 slots or fewer partitions at most 30 + 29 + ... + 2 = 464 < 16 * 30 + 256
@@ -162,7 +162,7 @@ class OrdenacaoParcial {
   static void refazMax(cap4::Item<T>** v, int esq, int raiz, int tamanho);
   static void selecionaLinear(cap4::Item<T>** v, int esq, int dir, int k);
   static void insercaoEmFaixa(cap4::Item<T>** v, int esq, int dir);
-  // Items no farther apart than this are sorted by insertion in the median-of-medians selection.
+  // Ranges of at most this many slots the median-of-medians selection sorts by insertion.
   static constexpr int faixaPequena = 20;
 };
 
