@@ -37,29 +37,38 @@ struct Metodo {
   const char* nome;
   void (*ordena)(Item<int>** v, int n, int k);
   bool quadratico;  // O(nk) on every input
-  bool pivoDoMeio;  // partitions around the middle item: O(n^2) on organ pipe keys
 };
 
 const Metodo metodos[] = {
-    {"selecaoParcial", &OP::selecaoParcial, true, false},
-    {"insercaoParcial", &OP::insercaoParcial, true, false},
-    {"insercaoParcial2", &OP::insercaoParcial2, true, false},
-    {"heapsortParcial", &OP::heapsortParcial, false, false},
-    {"quicksortParcial", &OP::quicksortParcial, false, true},
-    {"tevosortParcial", &OP::tevosortParcial, false, true},
-    {"std::partial_sort", &partialSort, false, false},
-    {"std::nth_element+sort", &nthElementSort, false, false},
+    {"selecaoParcial", &OP::selecaoParcial, true},
+    {"insercaoParcial", &OP::insercaoParcial, true},
+    {"insercaoParcial2", &OP::insercaoParcial2, true},
+    {"heapsortParcial", &OP::heapsortParcial, false},
+    {"quicksortParcial", &OP::quicksortParcial, false},
+    {"tevosortParcial", &OP::tevosortParcial, false},
+    {"std::partial_sort", &partialSort, false},
+    {"std::nth_element+sort", &nthElementSort, false},
 };
 
-// The most comparisons a quadratic run may take, so that the suite ends in reasonable time.
-constexpr double maiorTrabalhoQuadratico = 1e10;
+// The O(nk) methods run only where n k stays below this, so that the suite ends in reasonable
+// time.
+constexpr double maiorTrabalhoQuadratico = 1e8;
 
-// Whether a run of m on n items of this shape stays within reasonable time.
-bool cabe(const Metodo& m, Forma forma, int n, int k) {
-  const double n2 = static_cast<double>(n) * n;
-  if (m.pivoDoMeio && forma == Forma::tubos && n2 > maiorTrabalhoQuadratico) return false;
-  return !m.quadratico || static_cast<double>(n) * k <= maiorTrabalhoQuadratico / 100;
+bool cabe(const Metodo& m, int n, int k) {
+  return !m.quadratico || static_cast<double>(n) * k <= maiorTrabalhoQuadratico;
 }
+
+// An input: a named shape, or the keys the adversary fixes while quicksortParcial orders the
+// whole array (the same keys for every k and every contender).
+struct Entrada {
+  Forma forma;
+  bool adversaria;
+  const char* nome() const { return adversaria ? "adversary" : nomeDa(forma); }
+  std::vector<int> chaves(int n, std::uint32_t semente) const {
+    if (!adversaria) return geraChaves(forma, n, semente);
+    return teste::chavesAdversarias(n, [n](Item<int>** v) { OP::quicksortParcial(v, n, n); });
+  }
+};
 
 // n - k + ceil(log2(n (n-1) ... (n-k+2))): comparisons any method needs, in the worst case, to
 // find the k smallest and order them.
@@ -89,9 +98,9 @@ double contaComparacoes(const Metodo& m, const std::vector<int>& chaves, int k) 
   return static_cast<double>(ItemContado::comparacoes);
 }
 
-void mede(benchmark::State& estado, const Metodo& m, Forma forma, int n, int k) {
+void mede(benchmark::State& estado, const Metodo& m, Entrada entrada, int n, int k) {
   constexpr std::uint32_t semente = 20261222;
-  const std::vector<int> chaves = geraChaves(forma, n, semente);
+  const std::vector<int> chaves = entrada.chaves(n, semente);
   const Arranjo<> arranjo(chaves);
   std::vector<Item<int>*> trabalho(arranjo.v);
   cronometra(
@@ -99,14 +108,16 @@ void mede(benchmark::State& estado, const Metodo& m, Forma forma, int n, int k) 
       [&] { m.ordena(trabalho.data(), n, k); });
 
   // Random keys are counted over several seeds; the other shapes have one input each.
-  const int sementes = forma == Forma::aleatoria && !configuracao().fumaca ? 5 : 1;
+  const bool aleatoria = entrada.forma == Forma::aleatoria && !entrada.adversaria;
+  const int sementes = aleatoria && !configuracao().fumaca ? 5 : 1;
   double comparacoes = 0;
   for (int s = 0; s < sementes; ++s)
-    comparacoes += contaComparacoes(m, geraChaves(forma, n, semente + s), k);
+    comparacoes += s == 0 ? contaComparacoes(m, chaves, k)
+                          : contaComparacoes(m, entrada.chaves(n, semente + s), k);
   comparacoes /= sementes;
   estado.counters["cmp_per_item"] = comparacoes / n;
   estado.counters["cmp_lower_bound_ratio"] = comparacoes / limiteInferior(n, k);
-  if (forma == Forma::aleatoria && m.ordena == &OP::quicksortParcial)
+  if (aleatoria && m.ordena == &OP::quicksortParcial)
     estado.counters["cmp_expected_ratio"] = comparacoes / esperadoQuicksortParcial(n, k);
 }
 
@@ -120,17 +131,21 @@ std::vector<int> valoresDeK(int n) {
 }  // namespace
 
 void registraOrdenacoes() {
-  const Forma formas[] = {Forma::aleatoria, Forma::crescente, Forma::decrescente,
-                          Forma::poucasChaves, Forma::tubos};
+  const Entrada entradas[] = {
+      {Forma::aleatoria, false},       {Forma::crescente, false},      {Forma::decrescente, false},
+      {Forma::poucasChaves, false},    {Forma::tubos, false},          {Forma::serra, false},
+      {Forma::matadorMediana3, false}, {Forma::metadeOrdenada, false}, {Forma::aleatoria, true},
+  };
   for (int n : configuracao().tamanhos())
-    for (Forma forma : formas)
+    for (const Entrada& entrada : entradas)
       for (int k : valoresDeK(n))
         for (const Metodo& m : metodos) {
-          if (!cabe(m, forma, n, k)) continue;
-          const std::string nome = std::string("partial/") + m.nome + "/" + nomeDa(forma) +
+          if (!cabe(m, n, k)) continue;
+          const std::string nome = std::string("partial/") + m.nome + "/" + entrada.nome() +
                                    "/n:" + std::to_string(n) + "/k:" + std::to_string(k);
           ajusta(benchmark::RegisterBenchmark(
-              nome.c_str(), [&m, forma, n, k](benchmark::State& e) { mede(e, m, forma, n, k); }));
+              nome.c_str(),
+              [&m, entrada, n, k](benchmark::State& e) { mede(e, m, entrada, n, k); }));
         }
 }
 

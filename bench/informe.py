@@ -19,6 +19,20 @@ PROJECT = ["selecaoParcial", "insercaoParcial", "insercaoParcial2", "heapsortPar
            "quicksortParcial", "tevosortParcial"]
 STANDARD = ["std::partial_sort", "std::nth_element+sort"]
 SHAPES = ["random", "ascending", "descending", "few_distinct", "organ_pipe"]
+# Inputs that defeat the middle pivot, where the work budget takes over.
+HARD = ["organ_pipe", "sawtooth", "median3_killer", "half_sorted", "adversary"]
+PARTITION = ["quicksortParcial", "tevosortParcial"]
+
+
+def bits(m):
+    return m.bit_length()
+
+
+# The guaranteed comparisons of each partition method on any input.
+BOUND = {
+    "quicksortParcial": lambda n, k: 24 * n + 8 * (n + k) * bits(k),
+    "tevosortParcial": lambda n, k: 160 * n + 16 * k * bits(k),
+}
 
 
 def load(paths):
@@ -50,7 +64,7 @@ def partial_results(entries):
     """{(shape, n, k, method): entry}"""
     out = {}
     for name, b in entries.items():
-        m = re.match(r"partial/(.+)/([a-z_]+)/n:(\d+)/k:(\d+)$", name)
+        m = re.match(r"partial/(.+)/([a-z0-9_]+)/n:(\d+)/k:(\d+)$", name)
         if m:
             out[(m.group(2), int(m.group(3)), int(m.group(4)), m.group(1))] = b
     return out
@@ -122,6 +136,58 @@ def quicksort_analysis_table(res, n):
     return "\n".join(lines)
 
 
+def hard_table(res, shape, n):
+    """The partition methods and the standard ones on a hard input: time as a ratio to the faster
+    standard method, then comparisons per item (for ours, against the guaranteed bound)."""
+    ks = sorted({k for (s, nn, k, _) in res if s == shape and nn == n})
+    methods = PARTITION + STANDARD
+    lines = ["| k | " + " | ".join("%s time" % m for m in methods) + " | best standard | " +
+             " | ".join("%s cmp/item" % m for m in methods) + " |",
+             "|---|" + "---|" * (2 * len(methods) + 1)]
+    for k in ks:
+        std = [seconds(res[(shape, n, k, m)]) for m in STANDARD if (shape, n, k, m) in res]
+        if not std:
+            continue
+        best = min(std)
+        times, cmps = [], []
+        for m in methods:
+            b = res.get((shape, n, k, m))
+            times.append("-" if b is None else "%.2f" % (seconds(b) / best))
+            if b is None:
+                cmps.append("-")
+            elif m in BOUND:
+                cmps.append("%.3g (bound %d)" % (b["cmp_per_item"], BOUND[m](n, k) // n))
+            else:
+                cmps.append("%.3g" % b["cmp_per_item"])
+        lines.append("| %s | %s | %.3g ms | %s |" % (k_label(n, k), " | ".join(times), best * 1e3,
+                                                      " | ".join(cmps)))
+    return "\n".join(lines)
+
+
+def hard_targets(res, n):
+    """On every hard input: for k up to 1000 the faster partition method within 3x of the faster
+    standard one, within 8x at every k, and each within its comparison bound."""
+    report = []
+    for shape in HARD:
+        ks = sorted({k for (s, nn, k, _) in res if s == shape and nn == n})
+        for k in ks:
+            ours = [(seconds(res[(shape, n, k, m)]), m) for m in PARTITION
+                    if (shape, n, k, m) in res]
+            std = [seconds(res[(shape, n, k, m)]) for m in STANDARD if (shape, n, k, m) in res]
+            if not ours or not std:
+                continue
+            best, who = min(ours)
+            limit = 3.0 if k <= 1000 else 8.0
+            ratio = best / min(std)
+            within = all(res[(shape, n, k, m)]["cmp_per_item"] * n <= BOUND[m](n, k)
+                         for m in PARTITION if (shape, n, k, m) in res)
+            report.append("%s k=%s: fastest %s at %.2fx the faster standard (target <= %g): %s;"
+                          " comparisons within the bounds: %s" % (
+                              shape, k_label(n, k), who, ratio, limit,
+                              "met" if ratio <= limit else "MISSED", "yes" if within else "NO"))
+    return report
+
+
 def heap_table(heap):
     ns = sorted({n for (_, n, _) in heap})
     pairs = [("insert_then_remove", "FPHeapMin", "std::priority_queue"),
@@ -175,6 +241,8 @@ def targets(res, heap, n):
 def plot(res, n, outdir):
     ks = sorted({k for (s, nn, k, _) in res if s == "random" and nn == n})
     methods = [m for m in PROJECT + STANDARD if any(("random", n, k, m) in res for k in ks)]
+    if not methods:
+        return None
     dat = os.path.join(outdir, "comparisons.dat")
     with open(dat, "w") as f:
         f.write("# k " + " ".join(m.replace(" ", "_") for m in methods) + "\n")
@@ -229,8 +297,12 @@ def main():
                      (n, shape.replace("_", " "), time_table(res, shape, n)))
         parts.append("### Comparisons per item, n = %d %s keys\n\n%s" %
                      (n, shape.replace("_", " "), comparison_table(res, shape, n)))
+    for shape in HARD:
+        if any(s == shape and nn == n for (s, nn, _, _) in res):
+            parts.append("### Hard input, n = %d %s keys\n\n%s" %
+                         (n, shape.replace("_", " "), hard_table(res, shape, n)))
     parts.append("### Heap\n\n%s" % heap_table(heap))
-    report = targets(res, heap, n)
+    report = targets(res, heap, n) + hard_targets(res, n)
     parts.append("### Targets\n\n" + "\n".join("- " + r for r in report))
     with open(os.path.join(outdir, "tables.md"), "w") as f:
         f.write("\n\n".join(parts) + "\n")

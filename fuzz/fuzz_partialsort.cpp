@@ -1,6 +1,8 @@
 // The bytes choose a method, n (up to 2047, and at most four times the input's length), k (out of
-// the contract too) and keys with many repeats; every promise of the method is checked against
-// std::sort of the keys.
+// the contract too) and keys with many repeats. With a consistent `compara`, every promise of the
+// method is checked against std::sort of the keys. With a faulty one, the bytes left after the
+// keys give the answers (the sign of byte % 3 - 1; the keys decide once they run out), and the
+// safety promises are checked: the call ends, stays inside v[0..n] and keeps the pointers.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -36,14 +38,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       k = deslocamento - 32768;
       break;
   }
+  const bool falho = escolha / 24 % 2 == 1;
   const unsigned distintas = 1 + bytes.le() % 16;
   std::vector<int> chaves;
   for (int i = 0; i < n; ++i)
     chaves.push_back(static_cast<int>(bytes.le() % distintas));
 
-  const std::string falha = teste::verificaParcial(metodo, chaves, k);
+  std::string falha;
+  if (falho) {
+    // Far above what a call makes with a consistent `compara`.
+    const long limite = 64L * (n + 1) * (n + 1) + 4096;
+    teste::Juiz juiz(
+        [&bytes](int a, int b, bool) {
+          if (bytes.acabou()) return a < b ? -1 : a > b ? 1 : 0;
+          return static_cast<int>(bytes.le() % 3) - 1;
+        },
+        limite);
+    falha = teste::verificaSeguranca(metodo, chaves, k, juiz);
+  } else {
+    falha = teste::verificaParcial(metodo, chaves, k);
+  }
   if (!falha.empty()) {
-    std::fprintf(stderr, "%s(n=%d, k=%d): %s\n", metodo.nome, n, k, falha.c_str());
+    std::fprintf(stderr, "%s(n=%d, k=%d%s): %s\n", metodo.nome, n, k,
+                 falho ? ", faulty compara" : "", falha.c_str());
     std::abort();
   }
   return 0;

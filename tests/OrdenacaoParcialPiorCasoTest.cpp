@@ -1,78 +1,35 @@
-// Inputs that drive the middle pivot to its worst case at every partition, built by an adversary
-// that fixes each key only when a comparison needs it: the comparisons stay quadratic, but the
-// methods must finish on a 256 KiB stack, where a recursion as deep as the input would overflow.
+// The partition methods on inputs that defeat the middle pivot: organ pipes, sawtooth, the
+// median-of-3 killer, a half-sorted input, and an adversary that fixes each key only when a
+// comparison needs it. On each, the comparisons stay within the guaranteed bounds, the result is
+// exact, and the run finishes on a 256 KiB stack, where a recursion as deep as the input would
+// overflow.
 #include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "items/MeuItem.h"
 #include "partialsort/OrdenacaoParcial.h"
+#include "tests/support/FormasDeEntrada.h"
 
 namespace {
 
 using cap4::Item;
 using cap4::MeuItem;
 using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
+using teste::Adversario;
+using teste::Forma;
+using teste::ItemAdversario;
 
-constexpr int tamanho = 24000;
+constexpr int tamanho = 100000;
 
-// Keys start as "gas", above every fixed key; when two gas items meet, one is fixed at the next
-// smallest value, preferring the item that last met a fixed one (the likely pivot).
-class Adversario {
- public:
-  explicit Adversario(int n) : gas(n), valores(static_cast<std::size_t>(n), n) {}
-
-  int compara(int a, int b) {
-    if (valores[a] == gas && valores[b] == gas) fixa(a == candidato ? a : b);
-    if (valores[a] == gas) {
-      candidato = a;
-    } else if (valores[b] == gas) {
-      candidato = b;
-    }
-    return valores[a] < valores[b] ? -1 : valores[a] > valores[b] ? 1 : 0;
-  }
-  const std::vector<int>& chaves() const { return valores; }
-
- private:
-  void fixa(int x) { valores[x] = fixados++; }
-
-  const int gas;
-  std::vector<int> valores;
-  int fixados = 0;
-  int candidato = -1;
-};
-
-class ItemAdversario : public Item<int> {
- public:
-  ItemAdversario(int id, Adversario& adversario) : id(id), adversario(adversario) {}
-  int compara(const Item<int>* outro) const override {
-    return adversario.compara(id, static_cast<const ItemAdversario*>(outro)->id);
-  }
-  void alteraChave(int) override {}
-  int recuperaChave() const override { return id; }
-  std::string toString() const override { return std::to_string(id); }
-
- private:
-  int id;
-  Adversario& adversario;
-};
-
-// The keys, by position, that make `metodo` partition as badly as it can.
-std::vector<int> chavesAdversarias(const std::function<void(Item<int>**)>& metodo) {
-  Adversario adversario(tamanho);
-  std::vector<std::unique_ptr<ItemAdversario>> itens;
-  std::vector<Item<int>*> v{nullptr};
-  for (int id = 0; id < tamanho; ++id) {
-    itens.push_back(std::make_unique<ItemAdversario>(id, adversario));
-    v.push_back(itens.back().get());
-  }
-  metodo(v.data());
-  return adversario.chaves();
+long long bits(long long m) {
+  return m > 0 ? 1 + bits(m / 2) : 0;
 }
 
 class ItemContado : public MeuItem {
@@ -103,12 +60,38 @@ void rodaComPilhaPequena(const std::function<void()>& tarefa) {
   pthread_attr_destroy(&atributos);
 }
 
+struct Metodo {
+  const char* nome;
+  void (*chama)(Item<int>** v, int n, int k);
+  long long (*limite)(long long n, long long k);  // the most comparisons it may take
+  bool seleciona;  // true: only v[k] is placed; false: v[1..k] the k smallest, ascending
+};
+
+void encontraPivo(Item<int>** v, int n, int k) {
+  OP::encontraPivo(v, 1, n, k);
+}
+
+const Metodo metodos[] = {
+    {"quicksortParcial", &OP::quicksortParcial,
+     [](long long n, long long k) { return 24 * n + 8 * (n + k) * bits(k); }, false},
+    {"tevosortParcial", &OP::tevosortParcial,
+     [](long long n, long long k) { return 160 * n + 16 * k * bits(k); }, false},
+    {"encontraPivo", &encontraPivo, [](long long n, long long) { return 64 * n + 256; }, true},
+};
+
 struct Execucao {
   std::vector<int> chavesFinais;  // by position, from slot 1
   long comparacoes = 0;
 };
 
-Execucao executa(const std::vector<int>& chaves, const std::function<void(Item<int>**)>& metodo) {
+// Runs the method on the items (slot 0 null) and reads back the keys by position.
+void executa(const Metodo& m, std::vector<Item<int>*>& v, int k, Execucao& e) {
+  rodaComPilhaPequena([&] { m.chama(v.data(), tamanho, k); });
+  for (int i = 1; i <= tamanho; ++i)
+    e.chavesFinais.push_back(v[static_cast<std::size_t>(i)]->recuperaChave());
+}
+
+Execucao executaSobreChaves(const Metodo& m, const std::vector<int>& chaves, int k) {
   Execucao e;
   std::vector<std::unique_ptr<ItemContado>> itens;
   std::vector<Item<int>*> v{nullptr};
@@ -116,46 +99,71 @@ Execucao executa(const std::vector<int>& chaves, const std::function<void(Item<i
     itens.push_back(std::make_unique<ItemContado>(chave, e.comparacoes));
     v.push_back(itens.back().get());
   }
-  rodaComPilhaPequena([&] { metodo(v.data()); });
-  for (int i = 1; i <= tamanho; ++i)
-    e.chavesFinais.push_back(v[i]->recuperaChave());
+  executa(m, v, k, e);
   return e;
 }
 
-// Quadratic: far beyond the n log n of any balanced run.
-constexpr long comparacoesDoPiorCaso = static_cast<long>(tamanho) * tamanho / 8;
+// The adversary fixes keys as the method itself asks.
+Execucao executaContraAdversario(const Metodo& m, int k) {
+  Execucao e;
+  Adversario adversario(tamanho);
+  std::vector<std::unique_ptr<ItemAdversario>> itens;
+  std::vector<Item<int>*> v{nullptr};
+  for (int id = 0; id < tamanho; ++id) {
+    itens.push_back(std::make_unique<ItemAdversario>(id, adversario));
+    v.push_back(itens.back().get());
+  }
+  executa(m, v, k, e);
+  e.comparacoes = adversario.comparacoes;
+  return e;
+}
 
-TEST(PiorCaso, PartialQuicksortsSortWholeAdversarialInputOnASmallStack) {
-  using Metodo = std::function<void(Item<int>**)>;
-  const Metodo quicksort = [](Item<int>** v) { OP::quicksortParcial(v, tamanho, tamanho); };
-  const Metodo tevosort = [](Item<int>** v) { OP::tevosortParcial(v, tamanho, tamanho); };
-  const std::vector<int> chaves = chavesAdversarias(quicksort);
-  std::vector<int> ordenadas = chaves;
+// The keys the method was given, read after the run (the adversary's are fixed by then).
+void verificaResultado(const Metodo& m, const Execucao& e, int k) {
+  std::vector<int> ordenadas = e.chavesFinais;
   std::sort(ordenadas.begin(), ordenadas.end());
-
-  for (const Metodo& metodo : {quicksort, tevosort}) {
-    const Execucao e = executa(chaves, metodo);
-    EXPECT_GE(e.comparacoes, comparacoesDoPiorCaso) << "the input is not a worst case";
-    EXPECT_EQ(e.chavesFinais, ordenadas);
+  const auto inicio = e.chavesFinais.begin();
+  if (m.seleciona) {
+    const int alvo = ordenadas[static_cast<std::size_t>(k - 1)];
+    EXPECT_EQ(e.chavesFinais[static_cast<std::size_t>(k - 1)], alvo);
+    EXPECT_TRUE(std::all_of(inicio, inicio + (k - 1), [alvo](int c) { return c <= alvo; }));
+    EXPECT_TRUE(std::all_of(inicio + k, e.chavesFinais.end(), [alvo](int c) { return c >= alvo; }));
+  } else {
+    EXPECT_TRUE(std::equal(inicio, inicio + k, ordenadas.begin()));
   }
 }
 
-TEST(PiorCaso, EncontraPivoSelectsOnASmallStack) {
-  const int k = tamanho - 1;
-  const auto seleciona = [k](Item<int>** v) { OP::encontraPivo(v, 1, tamanho, k); };
-  const std::vector<int> chaves = chavesAdversarias(seleciona);
-  std::vector<int> ordenadas = chaves;
-  std::sort(ordenadas.begin(), ordenadas.end());
-
-  const Execucao e = executa(chaves, seleciona);
-  EXPECT_GE(e.comparacoes, comparacoesDoPiorCaso) << "the input is not a worst case";
-  const int alvo = ordenadas[static_cast<std::size_t>(k - 1)];
-  EXPECT_EQ(e.chavesFinais[static_cast<std::size_t>(k - 1)], alvo);
-  EXPECT_LE(*std::max_element(e.chavesFinais.begin(), e.chavesFinais.begin() + (k - 1)), alvo);
-  EXPECT_GE(*std::min_element(e.chavesFinais.begin() + k, e.chavesFinais.end()), alvo);
-  std::vector<int> finais = e.chavesFinais;
-  std::sort(finais.begin(), finais.end());
-  EXPECT_EQ(finais, ordenadas);
+void PrintTo(const Metodo& m, std::ostream* saida) {
+  *saida << m.nome;
 }
+
+class PiorCaso : public testing::TestWithParam<Metodo> {
+ protected:
+  // Checks one run and records its comparisons per item as a test property.
+  void confere(const std::string& caso, const Execucao& e, int k) {
+    const Metodo& m = GetParam();
+    SCOPED_TRACE(std::string(m.nome) + " " + caso + " k=" + std::to_string(k));
+    EXPECT_LE(e.comparacoes, m.limite(tamanho, k));
+    verificaResultado(m, e, k);
+    RecordProperty(caso + "_k" + std::to_string(k) + "_cmp_per_item",
+                   std::to_string(static_cast<double>(e.comparacoes) / tamanho));
+  }
+};
+
+TEST_P(PiorCaso, HardInputsStayWithinTheBoundsAndEndOnASmallStack) {
+  const Forma formas[] = {Forma::tubos, Forma::serra, Forma::matadorMediana3,
+                          Forma::metadeOrdenada};
+  for (int k : {1, 10, tamanho / 2, tamanho}) {
+    for (Forma forma : formas)
+      confere(teste::nomeDa(forma),
+              executaSobreChaves(GetParam(), teste::geraChaves(forma, tamanho, 20261222), k), k);
+    confere("adversary", executaContraAdversario(GetParam(), k), k);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PartitionMethods, PiorCaso, testing::ValuesIn(metodos),
+                         [](const testing::TestParamInfo<Metodo>& info) {
+                           return std::string(info.param.nome);
+                         });
 
 }  // namespace

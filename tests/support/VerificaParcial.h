@@ -1,11 +1,16 @@
 // The whole-result check of one partial sort, shared by the property test and the fuzz target:
 // runs a method on MeuItems with the given keys, in an array with a guard slot on each side, and
-// reports the first broken promise (an empty text when every promise held).
+// reports the first broken promise (an empty text when every promise held). Then the safety check
+// of a method under a `compara` that answers anything at all: the array has exactly n + 1 slots,
+// so that the sanitizer sees any access outside it, and the promises left are ending, keeping
+// slot 0 where the method does not write it, and keeping the pointers it was given.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_VERIFICAPARCIAL_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_VERIFICAPARCIAL_H
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +96,76 @@ inline std::string verificaParcial(const MetodoParcial& m, const std::vector<int
     if (v[0] != a.antes(0)) return "slot 0 written";
   } else if (n >= 2 && v[0] != a.antes(n)) {
     return "the last sentinel is not the item of slot n";
+  }
+  return "";
+}
+
+// Decides every answer of the ItemFalho of one run, and ends a run that goes on too long by
+// throwing NaoTermina from inside `compara` (the methods only move pointers, so they let it pass).
+class Juiz {
+ public:
+  struct NaoTermina : std::runtime_error {
+    NaoTermina() : std::runtime_error("no end") {}
+  };
+  // resposta(a, b, same item) gives a.compara(b) from the keys a and b.
+  Juiz(std::function<int(int, int, bool)> resposta, long limite)
+      : resposta(std::move(resposta)), limite(limite) {}
+
+  int compara(int a, int b, bool mesmo) {
+    if (++comparacoes > limite) throw NaoTermina();
+    return resposta(a, b, mesmo);
+  }
+  long comparacoes = 0;
+
+ private:
+  std::function<int(int, int, bool)> resposta;
+  long limite;
+};
+
+class ItemFalho : public cap4::Item<int> {
+ public:
+  ItemFalho(int chave, Juiz& juiz) : chave(chave), juiz(juiz) {}
+  int compara(const cap4::Item<int>* outro) const override {
+    return juiz.compara(chave, static_cast<const ItemFalho*>(outro)->chave, outro == this);
+  }
+  void alteraChave(int nova) override { chave = nova; }
+  int recuperaChave() const override { return chave; }
+  std::string toString() const override { return std::to_string(chave); }
+
+ private:
+  int chave;
+  Juiz& juiz;
+};
+
+// Runs m on items of these keys judged by `juiz`, in an array of exactly n + 1 slots whose slot 0
+// holds a guard item; reports the first broken safety promise.
+inline std::string verificaSeguranca(const MetodoParcial& m, const std::vector<int>& chaves, int k,
+                                     Juiz& juiz) {
+  const int n = static_cast<int>(chaves.size());
+  std::vector<std::unique_ptr<ItemFalho>> donos;
+  for (int chave : chaves)
+    donos.push_back(std::make_unique<ItemFalho>(chave, juiz));
+  ItemFalho guarda(-1, juiz);
+  const std::unique_ptr<cap4::Item<int>*[]> v(new cap4::Item<int>*[n + 1]);
+  v[0] = &guarda;
+  for (int i = 1; i <= n; ++i)
+    v[i] = donos[static_cast<std::size_t>(i - 1)].get();
+  try {
+    m.metodo(v.get(), n, k);
+  } catch (const Juiz::NaoTermina&) {
+    return "no end after " + std::to_string(juiz.comparacoes - 1) + " comparisons";
+  }
+  if (!m.usaSlot0 && v[0] != &guarda) return "slot 0 written";
+  std::vector<const cap4::Item<int>*> depois(v.get() + 1, v.get() + n + 1), inicial;
+  for (const auto& dono : donos)
+    inicial.push_back(dono.get());
+  std::sort(depois.begin(), depois.end());
+  std::sort(inicial.begin(), inicial.end());
+  if (m.mantemPermutacao) {
+    if (depois != inicial) return "not a permutation of the input";
+  } else {
+    for (const cap4::Item<int>* x : depois)
+      if (!std::binary_search(inicial.begin(), inicial.end(), x)) return "a foreign pointer";
   }
   return "";
 }
