@@ -161,6 +161,35 @@ TEST_P(PiorCaso, HardInputsStayWithinTheBoundsAndEndOnASmallStack) {
   }
 }
 
+// The bounds' constant terms are proved for large n; on the smallest inputs the plain path alone
+// runs, and every arrangement of up to 7 keys (distinct, and in pairs) stays within them too.
+TEST_P(PiorCaso, EveryArrangementOfFewKeysStaysWithinTheBounds) {
+  const Metodo& m = GetParam();
+  for (int n = 1; n <= 7; ++n) {
+    for (int passo : {1, 2}) {  // keys 0, 1, 2, ... or 0, 0, 1, 1, ...
+      std::vector<int> chaves(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i)
+        chaves[static_cast<std::size_t>(i)] = i / passo;
+      do {
+        for (int k = 1; k <= n; ++k) {
+          Execucao e;
+          std::vector<std::unique_ptr<ItemContado>> itens;
+          std::vector<Item<int>*> v{nullptr};
+          for (int chave : chaves) {
+            itens.push_back(std::make_unique<ItemContado>(chave, e.comparacoes));
+            v.push_back(itens.back().get());
+          }
+          m.chama(v.data(), n, k);
+          for (int i = 1; i <= n; ++i)
+            e.chavesFinais.push_back(v[static_cast<std::size_t>(i)]->recuperaChave());
+          ASSERT_LE(e.comparacoes, m.limite(n, k)) << "n=" << n << " k=" << k;
+          verificaResultado(m, e, k);
+        }
+      } while (std::next_permutation(chaves.begin(), chaves.end()));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PartitionMethods, PiorCaso, testing::ValuesIn(metodos),
                          [](const testing::TestParamInfo<Metodo>& info) {
                            return std::string(info.param.nome);
