@@ -33,13 +33,13 @@ class Referencia {
 
   void quicksortParcial(Item<int>** v, int n, int k) {
     if (!limitaK(n, k)) return;
-    ordenaRun(v, 1, n, k);
+    ordenaMedindo(v, 1, n, k);
   }
 
   void tevosortParcial(Item<int>** v, int n, int k) {
     if (!limitaK(n, k)) return;
     if (k >= n - k) {
-      ordenaRun(v, 1, n, k);
+      ordenaMedindo(v, 1, n, k);
       return;
     }
     encontraPivo(v, 1, k, k);
@@ -54,7 +54,7 @@ class Referencia {
         m = k;
       }
     }
-    ordenaRun(v, 1, m, k);
+    ordenaMedindo(v, 1, m, k);
   }
 
   void encontraPivo(Item<int>** v, int esq, int dir, int k) {
@@ -127,7 +127,7 @@ class Referencia {
     return {j, i};
   }
 
-  void ordenaRun(Item<int>** v, int esq, int dir, int k) {
+  void ordenaMedindo(Item<int>** v, int esq, int dir, int k) {
     comeca(dir - esq + 1, std::min(k, dir - esq + 1));
     ordena(v, esq, dir, k);
     termina();
