@@ -84,14 +84,25 @@ struct Execucao {
   long comparacoes = 0;
 };
 
-// Runs the method on the items (slot 0 null) and reads back the keys by position.
-void executa(const Metodo& m, std::vector<Item<int>*>& v, int k, Execucao& e) {
-  rodaComPilhaPequena([&] { m.chama(v.data(), tamanho, k); });
-  for (int i = 1; i <= tamanho; ++i)
+enum class Pilha { pequena, comum };
+
+// Runs the method on the items of v[1..n] (slot 0 null), on a 256 KiB stack unless told
+// otherwise, and reads back the keys by position.
+void executa(const Metodo& m, std::vector<Item<int>*>& v, int k, Execucao& e,
+             Pilha pilha = Pilha::pequena) {
+  const int n = static_cast<int>(v.size()) - 1;
+  const auto chamada = [&] { m.chama(v.data(), n, k); };
+  if (pilha == Pilha::pequena) {
+    rodaComPilhaPequena(chamada);
+  } else {
+    chamada();
+  }
+  for (int i = 1; i <= n; ++i)
     e.chavesFinais.push_back(v[static_cast<std::size_t>(i)]->recuperaChave());
 }
 
-Execucao executaSobreChaves(const Metodo& m, const std::vector<int>& chaves, int k) {
+Execucao executaSobreChaves(const Metodo& m, const std::vector<int>& chaves, int k,
+                            Pilha pilha = Pilha::pequena) {
   Execucao e;
   std::vector<std::unique_ptr<ItemContado>> itens;
   std::vector<Item<int>*> v{nullptr};
@@ -99,7 +110,7 @@ Execucao executaSobreChaves(const Metodo& m, const std::vector<int>& chaves, int
     itens.push_back(std::make_unique<ItemContado>(chave, e.comparacoes));
     v.push_back(itens.back().get());
   }
-  executa(m, v, k, e);
+  executa(m, v, k, e, pilha);
   return e;
 }
 
@@ -172,16 +183,8 @@ TEST_P(PiorCaso, EveryArrangementOfFewKeysStaysWithinTheBounds) {
         chaves[static_cast<std::size_t>(i)] = i / passo;
       do {
         for (int k = 1; k <= n; ++k) {
-          Execucao e;
-          std::vector<std::unique_ptr<ItemContado>> itens;
-          std::vector<Item<int>*> v{nullptr};
-          for (int chave : chaves) {
-            itens.push_back(std::make_unique<ItemContado>(chave, e.comparacoes));
-            v.push_back(itens.back().get());
-          }
-          m.chama(v.data(), n, k);
-          for (int i = 1; i <= n; ++i)
-            e.chavesFinais.push_back(v[static_cast<std::size_t>(i)]->recuperaChave());
+          // Runs this small need no stack of their own.
+          const Execucao e = executaSobreChaves(m, chaves, k, Pilha::comum);
           ASSERT_LE(e.comparacoes, m.limite(n, k)) << "n=" << n << " k=" << k;
           verificaResultado(m, e, k);
         }
