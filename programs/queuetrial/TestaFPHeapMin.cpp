@@ -1,6 +1,5 @@
 #include "programs/queuetrial/TestaFPHeapMin.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "heap/FPHeapMin.h"
 #include "items/MeuItem.h"
+#include "programs/LeInteiro.h"
 
 namespace cap4 {
 
@@ -19,13 +19,6 @@ namespace {
 constexpr int capacidadeDoHeap = 20;
 // The trial lowers the key of slot 6, so fewer items leave that slot empty.
 constexpr int menorContagem = 6;
-
-// The whole text must be one decimal int, with nothing before or after it.
-bool leContagem(const char* texto, int& contagem) {
-  const char* fim = texto + std::strlen(texto);
-  const auto [ptr, erro] = std::from_chars(texto, fim, contagem);
-  return erro == std::errc() && ptr == fim && ptr != texto;
-}
 
 // An option starts with '-' and reads as no number: "-7" stays a count, to be refused as one.
 bool ehOpcao(const char* argumento) {
@@ -86,7 +79,7 @@ int TestaFPHeapMin::executa(const char* argumento, std::istream& entrada, std::o
   }
   FPHeapMin heap(capacidadeDoHeap);
   int n = 0;
-  if (!leContagem(argumento, n) || n < menorContagem || n > capacidadeDoHeap) {
+  if (!leInteiro(argumento, n) || n < menorContagem || n > capacidadeDoHeap) {
     saida << "Erro: numero de elementos deve estar entre " << menorContagem << " e "
           << capacidadeDoHeap << std::endl;
     return 1;

@@ -1,6 +1,5 @@
 #include "programs/sorttrace/TestaRastro.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "heap/FPHeapMin.h"
 #include "partialsort/OrdenacaoParcial.h"
 #include "permutation/PermutacaoRandomica.h"
+#include "programs/LeInteiro.h"
 #include "programs/sorttrace/PaginaEmbutida.h"
 #include "trace/ItemRastreado.h"
 
@@ -199,14 +199,6 @@ void TestaRastro::escreveHtml(const std::string& json, std::ostream& saida) {
 }
 
 namespace {
-
-// The whole text must be one decimal int, with nothing before or after it.
-template <typename Inteiro>
-bool leInteiro(const std::string& texto, Inteiro& valor) {
-  const char* fim = texto.data() + texto.size();
-  const auto [ptr, erro] = std::from_chars(texto.data(), fim, valor);
-  return erro == std::errc() && ptr == fim && !texto.empty();
-}
 
 struct Pedido {
   bool html = false;

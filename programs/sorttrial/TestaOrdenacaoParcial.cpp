@@ -1,14 +1,13 @@
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "items/MeuItem.h"
 #include "partialsort/OrdenacaoParcial.h"
 #include "permutation/PermutacaoRandomica.h"
+#include "programs/LeInteiro.h"
 
 namespace cap4 {
 
@@ -57,13 +56,6 @@ struct Opcoes {
   std::uint32_t semente = 0;
 };
 
-// The whole text must be one unsigned decimal of 32 bits: digits only, nothing around them.
-bool leSemente(const char* texto, std::uint32_t& semente) {
-  const char* fim = texto + std::strlen(texto);
-  const auto [ptr, erro] = std::from_chars(texto, fim, semente);
-  return erro == std::errc() && ptr == fim && ptr != texto;
-}
-
 // Reads argv[1..argc-1] from left to right, up to a help option or the first bad one, whose
 // "Erro: " line it writes; returns whether the options were good.
 bool leOpcoes(int argc, char** argv, Opcoes& opcoes, std::ostream& saida) {
@@ -84,7 +76,7 @@ bool leOpcoes(int argc, char** argv, Opcoes& opcoes, std::ostream& saida) {
       saida << "Erro: opcao desconhecida: " << argumento << std::endl;
       return false;
     }
-    if (valor == nullptr || !leSemente(valor, opcoes.semente)) {
+    if (valor == nullptr || !leInteiro(valor, opcoes.semente)) {
       saida << "Erro: --semente deve ser um inteiro entre 0 e 4294967295" << std::endl;
       return false;
     }
