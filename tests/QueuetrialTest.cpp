@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ExecucaoLimpa.h"
 #include "tests/support/PaginaDoManual.h"
-#include "tests/support/Processo.h"
 
 namespace {
 
@@ -13,14 +13,7 @@ teste::Resultado rodaQueuetrial(const std::vector<std::string>& argumentos,
                                 const std::string& entrada) {
   std::vector<std::string> linha{"./queuetrial"};
   linha.insert(linha.end(), argumentos.begin(), argumentos.end());
-  teste::Resultado resultado = teste::executa(QUEUETRIAL_DIR, linha, entrada);
-  if (teste::sobExecutor()) {
-    EXPECT_NE(resultado.erros.find("ERROR SUMMARY: 0 errors"), std::string::npos)
-        << resultado.erros;
-  } else {
-    EXPECT_EQ(resultado.erros, "");
-  }
-  return resultado;
+  return teste::executaLimpo(QUEUETRIAL_DIR, linha, entrada);
 }
 
 struct Transcricao {

@@ -15,8 +15,8 @@
 #include "permutation/PermutacaoRandomica.h"
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 #include "tests/support/ContaSincronias.h"
+#include "tests/support/ExecucaoLimpa.h"
 #include "tests/support/PaginaDoManual.h"
-#include "tests/support/Processo.h"
 
 namespace {
 
@@ -187,13 +187,7 @@ teste::Resultado rodaSorttrial(const std::string& entrada,
                                const std::vector<std::string>& argumentos = {}) {
   std::vector<std::string> linha{"./sorttrial"};
   linha.insert(linha.end(), argumentos.begin(), argumentos.end());
-  teste::Resultado r = teste::executa(SORTTRIAL_DIR, linha, entrada);
-  if (teste::sobExecutor()) {
-    EXPECT_NE(r.erros.find("ERROR SUMMARY: 0 errors"), std::string::npos) << r.erros;
-  } else {
-    EXPECT_EQ(r.erros, "");
-  }
-  return r;
+  return teste::executaLimpo(SORTTRIAL_DIR, linha, entrada);
 }
 
 // The first line shows a shuffle of 1..20, each key followed by one blank.
