@@ -13,36 +13,24 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
 #include "partialsort/OrdenacaoParcial.h"
 #include "tests/support/FormasDeEntrada.h"
+#include "tests/support/ItemContado.h"
 
 namespace {
 
 using cap4::Item;
-using cap4::MeuItem;
 using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
 using teste::Adversario;
 using teste::Forma;
 using teste::ItemAdversario;
+using teste::ItemContado;
 
 constexpr int tamanho = 100000;
 
 long long bits(long long m) {
   return m > 0 ? 1 + bits(m / 2) : 0;
 }
-
-class ItemContado : public MeuItem {
- public:
-  ItemContado(int chave, long& comparacoes) : MeuItem(chave), comparacoes(comparacoes) {}
-  int compara(const Item<int>* outro) const override {
-    ++comparacoes;
-    return MeuItem::compara(outro);
-  }
-
- private:
-  long& comparacoes;
-};
 
 // Runs `tarefa` on a thread of its own with a 256 KiB stack.
 void rodaComPilhaPequena(const std::function<void()>& tarefa) {

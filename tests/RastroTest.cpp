@@ -11,35 +11,22 @@
 #include <vector>
 
 #include "heap/FPHeapMin.h"
-#include "items/MeuItem.h"
 #include "programs/sorttrace/TestaRastro.h"
 #include "tests/support/FormasDeEntrada.h"
+#include "tests/support/ItemContado.h"
 
 namespace {
 
 using cap4::Evento;
 using cap4::Item;
-using cap4::MeuItem;
 using cap4::Rastro;
 using cap4::TestaRastro;
-
-// A MeuItem that counts the comparisons made through it.
-class ItemContado : public MeuItem {
- public:
-  ItemContado(int chave, int& contador) : MeuItem(chave), contador(&contador) {}
-  int compara(const Item<int>* outro) const override {
-    ++*contador;
-    return MeuItem::compara(outro);
-  }
-
- private:
-  int* contador;
-};
+using teste::ItemContado;
 
 // Item i of a plain run is made from chaves[i - 1], as id i of the trace is.
 struct Simples {
   std::vector<int> slots;  // the index of the item in each slot 0..n (0: empty)
-  int comparacoes = 0;
+  long comparacoes = 0;
 };
 
 Simples rodaSimples(const TestaRastro::Metodo& metodo, const std::vector<int>& chaves, int k) {
@@ -205,7 +192,7 @@ TEST(Rastro, HeapSessionMarksEachOperationAndEndsAsThePlainHeap) {
     EXPECT_EQ(chavesDoNovo, (std::vector<int>{2147483647, 6}));
 
     // The same operations on a plain heap, keys compared slot by slot.
-    int comparacoes = 0;
+    long comparacoes = 0;
     cap4_ordenacaointerna::FPHeapMin heap(static_cast<int>(chaves.size()) + 1);
     std::vector<Item<int>*> v{nullptr};
     for (int chave : chaves)
