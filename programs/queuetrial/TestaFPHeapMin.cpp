@@ -49,15 +49,22 @@ Status de saida:
      desconhecida; uma linha "Erro: " diz qual
 )";
 
+// The usage line, which the help text begins with.
+void escreveUso(const char* nome, std::ostream& saida) {
+  saida << "Uso: " << nome << " <numero de elementos>\n";
+}
+
 }  // namespace
 
 void TestaFPHeapMin::help(const char* nome) {
-  std::cout << "Uso: " << nome << " <numero de elementos>" << std::endl;
+  escreveUso(nome, std::cout);
+  std::cout << std::flush;
   std::exit(0);
 }
 
 void TestaFPHeapMin::ajuda(const char* nome, std::ostream& saida) {
-  saida << "Uso: " << nome << " <numero de elementos>\n" << textoDaAjuda << std::flush;
+  escreveUso(nome, saida);
+  saida << textoDaAjuda << std::flush;
 }
 
 void TestaFPHeapMin::main(int argc, char** argv) {
