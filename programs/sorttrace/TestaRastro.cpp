@@ -53,7 +53,7 @@ std::vector<Item<int>*> vetorDe(const Itens& itens) {
 
 TestaRastro::Execucao TestaRastro::rastreia(const Metodo& metodo, const std::vector<int>& chaves,
                                             int k) {
-  Execucao execucao{metodo.nome, k, chaves, std::make_unique<Rastro>()};
+  Execucao execucao{metodo.nome, k, metodo.resultadoNoFim, chaves, std::make_unique<Rastro>()};
   Rastro& rastro = *execucao.rastro;
   const Itens itens = criaItens(chaves, rastro);
   std::vector<Item<int>*> v = vetorDe(itens);
@@ -66,7 +66,7 @@ TestaRastro::Execucao TestaRastro::rastreia(const Metodo& metodo, const std::vec
 }
 
 TestaRastro::Execucao TestaRastro::rastreiaHeap(const std::vector<int>& chaves) {
-  Execucao execucao{"heap", 0, chaves, std::make_unique<Rastro>()};
+  Execucao execucao{"heap", 0, false, chaves, std::make_unique<Rastro>()};
   Rastro& rastro = *execucao.rastro;
   const int n = static_cast<int>(chaves.size());
   // One slot more than the keys, so that the insertion is never refused.
@@ -130,13 +130,13 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   const Rastro& r = *x.rastro;
   const int n = static_cast<int>(x.chaves.size());
   const bool heap = x.metodo == "heap";
-  const bool noFim = x.metodo == "heapsortParcial";
   saida << "{\"method\":\"" << x.metodo << "\",\"n\":" << n << ",\"k\":" << x.k
-        << ",\"heap\":" << (heap || noFim ? "true" : "false") << ",\"region\":";
+        << ",\"heap\":" << (heap || x.resultadoNoFim ? "true" : "false") << ",\"region\":";
   if (heap)
     saida << "null";
   else
-    escreveLista(noFim ? std::vector<int>{n - x.k + 1, n} : std::vector<int>{1, x.k}, saida);
+    escreveLista(x.resultadoNoFim ? std::vector<int>{n - x.k + 1, n} : std::vector<int>{1, x.k},
+                 saida);
   saida << ",\n\"items\":[";
   const std::vector<int>& chaves = r.chavesIniciais();
   for (std::size_t id = 1; id < chaves.size(); ++id)
@@ -158,7 +158,7 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
 
 }  // namespace
 
-void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const long long* semente,
+void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const std::uint32_t* semente,
                               std::ostream& saida) {
   saida << "{\"format\":\"ordenacaointerna-trace\",\"version\":1,\"seed\":";
   if (semente != nullptr)
@@ -265,13 +265,13 @@ std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido)
 
 namespace {
 
-// The keys of the run, from the arguments or from the seed; returns an error text, or an empty
-// one. `menor` is the fewest keys the method takes.
-std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& chaves) {
+// The keys of the run, from the arguments or from the seed, which it reads into `semente`;
+// returns an error text, or an empty one. `menor` is the fewest keys the method takes.
+std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& chaves,
+                          std::uint32_t& semente) {
   const std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
                             std::to_string(TestaRastro::maximoDeItens);
   if (pedido.comSemente) {
-    std::uint32_t semente = 0;
     if (!leInteiro(pedido.semente, semente))
       return "semente deve ser um inteiro entre 0 e 4294967295";
     int n = 0;
@@ -311,7 +311,8 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
   if (!problema.empty()) return erro(problema);
   const bool heap = pedido.metodo == "heap";
   std::vector<int> chaves;
-  problema = preparaChaves(pedido, heap ? menorHeap : 1, chaves);
+  std::uint32_t semente = 0;
+  problema = preparaChaves(pedido, heap ? menorHeap : 1, chaves, semente);
   if (!problema.empty()) return erro(problema);
   const int n = static_cast<int>(chaves.size());
   int k = 0;
@@ -327,7 +328,6 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
         execucoes.push_back(rastreia(m, chaves, k));
   }
   std::ostringstream json;
-  const long long semente = pedido.comSemente ? std::stoll(pedido.semente) : 0;
   escreveJson(execucoes, pedido.comSemente ? &semente : nullptr, json);
   std::ostringstream documento;
   if (pedido.html)

@@ -19,6 +19,7 @@
 #ifndef ORDENACAOINTERNA_PROGRAMS_SORTTRACE_TESTARASTRO_H
 #define ORDENACAOINTERNA_PROGRAMS_SORTTRACE_TESTARASTRO_H
 
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -50,8 +51,9 @@ class TestaRastro {
 
   /// One recorded run: what ran, on which keys, and its events.
   struct Execucao {
-    std::string metodo;  ///< a partial sort's name, or "heap"
-    int k = 0;           ///< 0 for the heap session
+    std::string metodo;           ///< a partial sort's name, or "heap"
+    int k = 0;                    ///< 0 for the heap session
+    bool resultadoNoFim = false;  ///< the result in v[n-k+1..n], as heapsortParcial leaves it
     std::vector<int> chaves;
     std::unique_ptr<Rastro> rastro;
   };
@@ -61,7 +63,7 @@ class TestaRastro {
   static Execucao rastreiaHeap(const std::vector<int>& chaves);
 
   /// Writes the traces as one JSON document; `semente` is written when not null.
-  static void escreveJson(const std::vector<Execucao>& execucoes, const long long* semente,
+  static void escreveJson(const std::vector<Execucao>& execucoes, const std::uint32_t* semente,
                           std::ostream& saida);
   /// Writes the page with the JSON document inside it.
   static void escreveHtml(const std::string& json, std::ostream& saida);
