@@ -60,13 +60,17 @@ void Rastro::notaMudancas() {
     e.a = s;
     e.x = id;
     lista.push_back(std::move(e));
-    ++contaAtribuicoes;
   }
 }
 
 int Rastro::slotDe(int id) const {
   const auto& slots = ondeEsta[id];
   return slots.empty() ? -1 : *std::min_element(slots.begin(), slots.end());
+}
+
+int Rastro::conta(Evento::Tipo tipo) const {
+  return static_cast<int>(std::count_if(lista.begin(), lista.end(),
+                                        [tipo](const Evento& e) { return e.tipo == tipo; }));
 }
 
 void Rastro::marcaOperacao(const std::string& nome, std::vector<int> argumentos) {
@@ -114,7 +118,6 @@ void Rastro::notaComparacao(const ItemRastreado& receptor, const ItemRastreado& 
   argumentoAnterior = e.y;
   comparacaoAnterior = static_cast<int>(lista.size());
   lista.push_back(std::move(e));
-  ++contaComparacoes;
 }
 
 void Rastro::notaChave(const ItemRastreado& item, int chave) {
@@ -124,7 +127,6 @@ void Rastro::notaChave(const ItemRastreado& item, int chave) {
   e.x = item.obtemId();
   e.valor = chave;
   lista.push_back(std::move(e));
-  ++contaChaves;
 }
 
 }  // namespace cap4

@@ -20,7 +20,8 @@
 /// second comes.
 ///
 /// Ownership: the recorder owns its events only; the watched array and the items stay with the
-/// caller and must outlive the recording. Costs: O(ultimo) an event, to read the slots.
+/// caller and must outlive the recording. Costs: O(ultimo) an event, to read the slots; a count
+/// of events of one kind, O(events).
 #ifndef ORDENACAOINTERNA_TRACE_RASTRO_H
 #define ORDENACAOINTERNA_TRACE_RASTRO_H
 
@@ -79,9 +80,10 @@ class Rastro {
   const std::vector<int>& slotsIniciais() const { return iniciais; }
   const std::vector<int>& slotsFinais() const { return finais; }
   const std::vector<Evento>& eventos() const { return lista; }
-  int comparacoes() const { return contaComparacoes; }
-  int atribuicoes() const { return contaAtribuicoes; }
-  int mudancasDeChave() const { return contaChaves; }
+  /// The numbers of events of each kind, counted over eventos().
+  int comparacoes() const { return conta(Evento::Tipo::comparacao); }
+  int atribuicoes() const { return conta(Evento::Tipo::atribuicao); }
+  int mudancasDeChave() const { return conta(Evento::Tipo::chave); }
 
  private:
   void comeca(int ultimoSlot);
@@ -90,6 +92,7 @@ class Rastro {
   void notaMudancas();
   /// The lowest slot 1..ultimo holding id, or -1.
   int slotDe(int id) const;
+  int conta(Evento::Tipo tipo) const;
 
   std::vector<int> chaves{0};              ///< chaves[id], ids 1..chaves.size() - 1
   Item<int>* const* vetor = nullptr;       ///< the watched slots, when read directly
@@ -103,9 +106,6 @@ class Rastro {
   int receptorAnterior = 0;  ///< ids of the previous comparison of this operation; 0: none
   int argumentoAnterior = 0;
   int comparacaoAnterior = -1;  ///< its index in lista; -1: none
-  int contaComparacoes = 0;
-  int contaAtribuicoes = 0;
-  int contaChaves = 0;
 };
 
 }  // namespace cap4
