@@ -46,15 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
   std::string falha;
   if (falho) {
-    // Far above what a call makes with a consistent `compara`.
-    const long limite = 64L * (n + 1) * (n + 1) + 4096;
-    teste::Juiz juiz(
-        [&bytes](int a, int b, bool) {
-          if (bytes.acabou()) return a < b ? -1 : a > b ? 1 : 0;
-          return static_cast<int>(bytes.le() % 3) - 1;
-        },
-        limite);
-    falha = teste::verificaSeguranca(metodo, chaves, k, juiz);
+    falha = teste::verificaSeguranca(metodo, chaves, k, [&bytes](int a, int b, bool) {
+      if (bytes.acabou()) return a < b ? -1 : a > b ? 1 : 0;
+      return static_cast<int>(bytes.le() % 3) - 1;
+    });
   } else {
     falha = teste::verificaParcial(metodo, chaves, k);
   }

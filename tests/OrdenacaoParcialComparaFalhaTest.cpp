@@ -19,7 +19,6 @@
 namespace {
 
 using cap4::Item;
-using teste::Juiz;
 using teste::MetodoParcial;
 using teste::OPInt;
 
@@ -101,12 +100,9 @@ TEST_P(ComparaFalha, EndsStaysInsideTheArrayKeepsThePointers) {
         for (int i = 0; i < n; ++i)
           chaves.push_back(static_cast<int>(gerador() % static_cast<unsigned>(n + 1)) -
                            (i % 3 == 0 ? n + 1 : 0));
-        // Far above what any of these calls makes with a consistent `compara`.
-        const long limite = 64L * (n + 1) * (n + 1) + 4096;
-        Juiz juiz(falha.faz(semente), limite);
         SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k) +
                      " seed=" + std::to_string(semente));
-        ASSERT_EQ(teste::verificaSeguranca(m, chaves, k, juiz), "");
+        ASSERT_EQ(teste::verificaSeguranca(m, chaves, k, falha.faz(semente)), "");
       }
     }
   }

@@ -137,11 +137,13 @@ class ItemFalho : public cap4::Item<int> {
   Juiz& juiz;
 };
 
-// Runs m on items of these keys judged by `juiz`, in an array of exactly n + 1 slots whose slot 0
-// holds a guard item; reports the first broken safety promise.
+// Runs m on items of these keys whose comparisons `resposta` answers (as Juiz's), in an array of
+// exactly n + 1 slots whose slot 0 holds a guard item; reports the first broken safety promise.
 inline std::string verificaSeguranca(const MetodoParcial& m, const std::vector<int>& chaves, int k,
-                                     Juiz& juiz) {
+                                     std::function<int(int, int, bool)> resposta) {
   const int n = static_cast<int>(chaves.size());
+  // Far above what any method, or a heap session, makes with a consistent `compara`.
+  Juiz juiz(std::move(resposta), 64L * (n + 1) * (n + 1) + 4096);
   std::vector<std::unique_ptr<ItemFalho>> donos;
   for (int chave : chaves)
     donos.push_back(std::make_unique<ItemFalho>(chave, juiz));
