@@ -26,6 +26,21 @@ enum class Rotina {
   selecionaLinear,  ///< encontraPivo's guaranteed finish: the median of medians, and its recursion
 };
 
+/// The routine's name as the code spells it: "ordena", "encontraPivo", ...
+constexpr const char* nomeDaRotina(Rotina r) {
+  switch (r) {
+    case Rotina::ordena:
+      return "ordena";
+    case Rotina::encontraPivo:
+      return "encontraPivo";
+    case Rotina::terminaComHeap:
+      return "terminaComHeap";
+    case Rotina::selecionaLinear:
+      return "selecionaLinear";
+  }
+  return "";
+}
+
 /// The observer with no interest: every hook is empty. See the file's description.
 struct ObservadorVazio {
   /// Routine `r` starts on [primeiro, ultimo). The start of terminaComHeap or selecionaLinear is

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "heap/FPHeapMin.h"
+#include "partialsort/MetodosParciais.h"
 #include "programs/sorttrace/TestaRastro.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/ItemContado.h"
@@ -39,7 +40,8 @@ Simples rodaSimples(const TestaRastro::Metodo& metodo, const std::vector<int>& c
     v.push_back(itens.back().get());
     indice[v.back()] = static_cast<int>(v.size()) - 1;
   }
-  metodo.metodo(v.data(), static_cast<int>(chaves.size()), k);
+  cap4_ordenacaointerna::metodoParcialChamado(metodo.nome)
+      ->itens(v.data(), static_cast<int>(chaves.size()), k);
   for (Item<int>* item : v)
     s.slots.push_back(indice.at(item));
   return s;
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMethod, RastroDeMetodo, testing::ValuesIn(TestaRas
 // Which side a comparison keeps in hand, on the cases the page shows apart.
 TEST(Rastro, NamesTheItemKeptInHand) {
   // insercaoParcial on 2 1: x = 1 leaves slot 2 when 2 moves up, then stops at the sentinel.
-  const auto x = TestaRastro::rastreia(TestaRastro::metodos()[1], {2, 1}, 2);
+  const auto x = TestaRastro::rastreia(*TestaRastro::metodoChamado("insercaoParcial"), {2, 1}, 2);
   std::vector<Evento> cmps;
   for (const Evento& e : x.rastro->eventos())
     if (e.tipo == Evento::Tipo::comparacao) cmps.push_back(e);
@@ -158,7 +160,8 @@ TEST(Rastro, NamesTheItemKeptInHand) {
 
   // quicksortParcial on 3 1 2: the first partition compares its pivot, id 2 in slot 2, with
   // slots 1, 3 and 2, and keeps it in hand from the first comparison on.
-  const auto q = TestaRastro::rastreia(TestaRastro::metodos()[4], {3, 1, 2}, 3);
+  const auto q =
+      TestaRastro::rastreia(*TestaRastro::metodoChamado("quicksortParcial"), {3, 1, 2}, 3);
   std::vector<std::vector<int>> primeiras;
   for (const Evento& e : q.rastro->eventos())
     if (e.tipo == Evento::Tipo::comparacao && primeiras.size() < 3)
@@ -166,7 +169,7 @@ TEST(Rastro, NamesTheItemKeptInHand) {
   EXPECT_EQ(primeiras, (std::vector<std::vector<int>>{{2, 2, 1, 1}, {2, 2, 3, 1}, {2, 2, 2, 1}}));
 
   // selecaoParcial on 1 3 2, k = 1: the least so far, the argument, is the one kept.
-  const auto s = TestaRastro::rastreia(TestaRastro::metodos()[0], {1, 3, 2}, 1);
+  const auto s = TestaRastro::rastreia(*TestaRastro::metodoChamado("selecaoParcial"), {1, 3, 2}, 1);
   std::vector<int> lados;
   for (const Evento& e : s.rastro->eventos())
     if (e.tipo == Evento::Tipo::comparacao) lados.push_back(e.aparte);
