@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "heap/FPHeapMin.h"
@@ -59,7 +60,9 @@ struct Repeticao {
   int comparacoes = 0;
 };
 
-// Replays the trace, checking every comparison against the slots and keys at that point.
+// Replays the trace, checking every comparison against the slots and keys at that point, and
+// every structural event against the ranges around it: routines nest, each partition lies within
+// the routine that makes it, its pivot within it, its scans met within it.
 Repeticao repete(const Rastro& r) {
   Repeticao x{r.slotsIniciais(), r.chavesIniciais(), {}, 0};
   const int ultimo = static_cast<int>(x.slots.size()) - 1;
@@ -68,7 +71,14 @@ Repeticao repete(const Rastro& r) {
       if (x.slots[s] == id) return true;
     return false;
   };
+  std::vector<std::pair<std::string, std::pair<int, int>>> rotinas;  // the routines entered
+  std::pair<int, int> particao{0, -1};                               // the partition under way
+  auto dentro = [&](int a, int b, int primeiro, int derradeiro) {
+    return primeiro <= a && a <= b + 1 && b <= derradeiro;
+  };
   for (const Evento& e : r.eventos()) {
+    const std::pair<int, int> faixa =
+        rotinas.empty() ? std::pair{1, ultimo} : rotinas.back().second;
     switch (e.tipo) {
       case Evento::Tipo::atribuicao:
         EXPECT_NE(x.slots.at(e.a), e.x) << "a move that changes nothing, slot " << e.a;
@@ -91,9 +101,61 @@ Repeticao repete(const Rastro& r) {
         }
         EXPECT_EQ(e.valor, sinal(x.chaves.at(e.x), x.chaves.at(e.y)));
         break;
+      case Evento::Tipo::entrada:
+        EXPECT_TRUE(e.a <= e.b && dentro(e.a, e.b, faixa.first, faixa.second)) << e.nome;
+        rotinas.push_back({e.nome, {e.a, e.b}});
+        break;
+      case Evento::Tipo::saida:
+        EXPECT_TRUE(!rotinas.empty() && rotinas.back().first == e.nome) << e.nome;
+        if (!rotinas.empty()) rotinas.pop_back();
+        break;
+      case Evento::Tipo::particao:
+        EXPECT_TRUE(e.a <= e.b && dentro(e.a, e.b, faixa.first, faixa.second));
+        EXPECT_EQ(e.x, (e.a + e.b) / 2) << "the middle pivot";
+        particao = {e.a, e.b};
+        break;
+      case Evento::Tipo::particionou:
+        EXPECT_TRUE(e.a > e.b && e.b >= particao.first - 1 && e.a <= particao.second + 1);
+        break;
+      case Evento::Tipo::pivo:
+        EXPECT_TRUE(1 <= e.a && e.a <= ultimo);
+        break;
+      case Evento::Tipo::heap:
+      case Evento::Tipo::candidatos:
+        EXPECT_TRUE(dentro(e.a, e.b, 1, ultimo));
+        break;
     }
   }
+  EXPECT_TRUE(rotinas.empty()) << "a routine never left";
   return x;
+}
+
+// The structural events of a trace of the given kinds, one line each.
+std::vector<std::string> estrutura(const Rastro& r, std::vector<Evento::Tipo> tipos) {
+  std::vector<std::string> linhas;
+  for (const Evento& e : r.eventos()) {
+    if (std::find(tipos.begin(), tipos.end(), e.tipo) == tipos.end()) continue;
+    std::string linha;
+    switch (e.tipo) {
+      case Evento::Tipo::entrada:
+        linha = "enter " + e.nome + " " + std::to_string(e.a) + ".." + std::to_string(e.b);
+        break;
+      case Evento::Tipo::particao:
+        linha = std::to_string(e.a) + ".." + std::to_string(e.b) + " pivot " + std::to_string(e.x);
+        break;
+      case Evento::Tipo::pivo:
+        linha = "pivot " + std::to_string(e.a);
+        break;
+      case Evento::Tipo::heap:
+      case Evento::Tipo::candidatos:
+        linha = std::to_string(e.a) + ".." + std::to_string(e.b);
+        break;
+      default:
+        linha = "other";
+    }
+    linhas.push_back(linha);
+  }
+  return linhas;
 }
 
 }  // namespace
@@ -174,6 +236,63 @@ TEST(Rastro, NamesTheItemKeptInHand) {
   for (const Evento& e : s.rastro->eventos())
     if (e.tipo == Evento::Tipo::comparacao) lados.push_back(e.aparte);
   EXPECT_EQ(lados, (std::vector<int>{2, 2}));  // 3 vs 1, then 2 vs 1
+}
+
+// The structure each method tells, on the inputs whose runs are worked out by hand: the ranges
+// partitioned, the pivots, the heap's bounds, the candidates; the selection and insertion sorts
+// have no structure to tell.
+TEST(Rastro, EachMethodTellsTheStructureOfItsRun) {
+  using T = Evento::Tipo;
+  const std::vector<int> dez{10, 3, 7, 1, 8, 2, 9, 4, 6, 5};
+  const std::vector<T> todos{T::entrada, T::saida, T::particao,  T::particionou,
+                             T::pivo,    T::heap,  T::candidatos};
+  for (const char* nome : {"selecaoParcial", "insercaoParcial", "insercaoParcial2"}) {
+    const auto x = TestaRastro::rastreia(*TestaRastro::metodoChamado(nome), dez, 3);
+    EXPECT_EQ(estrutura(*x.rastro, todos), std::vector<std::string>{}) << nome;
+  }
+
+  // quicksortParcial, k = 3: the first pivot is slot 5 (key 8); the right part 2..7 goes on
+  // because the left part 1..1 holds fewer than 3.
+  const auto q = TestaRastro::rastreia(*TestaRastro::metodoChamado("quicksortParcial"), dez, 3);
+  EXPECT_EQ(estrutura(*q.rastro, {T::entrada, T::particao}),
+            (std::vector<std::string>{"enter ordena 1..10", "1..10 pivot 5", "1..7 pivot 4",
+                                      "2..7 pivot 4", "2..4 pivot 3", "2..3 pivot 2"}));
+
+  // heapsortParcial, k = 3: the heap of all ten, then one slot fewer after each removal.
+  const auto h = TestaRastro::rastreia(*TestaRastro::metodoChamado("heapsortParcial"), dez, 3);
+  EXPECT_EQ(estrutura(*h.rastro, todos),
+            (std::vector<std::string>{"1..10", "1..9", "1..8", "1..7"}));
+
+  // tevosortParcial, k = 3: the pivot 10 in slot 3, three taken, the re-selection at 2k = 6
+  // makes 3 the pivot in slot 3, and nothing more is taken.
+  const auto t = TestaRastro::rastreia(*TestaRastro::metodoChamado("tevosortParcial"), dez, 3);
+  EXPECT_EQ(
+      estrutura(*t.rastro, {T::pivo, T::candidatos}),
+      (std::vector<std::string>{"pivot 3", "1..3", "1..4", "1..5", "1..6", "pivot 3", "1..3"}));
+  EXPECT_EQ(estrutura(*t.rastro, {T::entrada}),
+            (std::vector<std::string>{"enter encontraPivo 1..3", "enter encontraPivo 1..6",
+                                      "enter ordena 1..3"}));
+}
+
+// Organ pipes defeat the middle pivot: the budget runs out, the heap finish is told as a routine
+// of its own, and the trace still replays to the plain run.
+TEST(Rastro, TellsTheGuaranteedFinishWhereTheBudgetRunsOut) {
+  const std::vector<int> tubos = teste::geraChaves(teste::Forma::tubos, 200, 1);
+  // tevosortParcial with 2k < n partitions its 2k candidates only, which the budget allows.
+  for (const auto& [nome, k] :
+       {std::pair{"quicksortParcial", 1}, std::pair{"quicksortParcial", 100},
+        std::pair{"tevosortParcial", 100}, std::pair{"quicksortParcial", 200},
+        std::pair{"tevosortParcial", 200}}) {
+    const TestaRastro::Metodo& m = *TestaRastro::metodoChamado(nome);
+    SCOPED_TRACE(std::string(nome) + " k=" + std::to_string(k));
+    const auto x = TestaRastro::rastreia(m, tubos, k);
+    EXPECT_EQ(repete(*x.rastro).slots, rodaSimples(m, tubos, k).slots);
+    const std::vector<std::string> entradas = estrutura(*x.rastro, {Evento::Tipo::entrada});
+    EXPECT_NE(
+        std::find_if(entradas.begin(), entradas.end(),
+                     [](const std::string& e) { return e.rfind("enter terminaComHeap", 0) == 0; }),
+        entradas.end());
+  }
 }
 
 TEST(Rastro, HeapSessionMarksEachOperationAndEndsAsThePlainHeap) {
