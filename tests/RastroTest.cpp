@@ -66,10 +66,12 @@ struct Repeticao {
 Repeticao repete(const Rastro& r) {
   Repeticao x{r.slotsIniciais(), r.chavesIniciais(), {}, 0};
   const int ultimo = static_cast<int>(x.slots.size()) - 1;
-  auto ocupa = [&x, ultimo](int id) {
+  // The lowest slot 1..ultimo holding id, or -1: an item that stands in two slots (after a
+  // shift of the insertion sorts) is named by the lower one.
+  auto primeiroSlot = [&x, ultimo](int id) {
     for (int s = 1; s <= ultimo; ++s)
-      if (x.slots[s] == id) return true;
-    return false;
+      if (x.slots[s] == id) return s;
+    return -1;
   };
   std::vector<std::pair<std::string, std::pair<int, int>>> rotinas;  // the routines entered
   std::pair<int, int> particao{0, -1};                               // the partition under way
@@ -92,12 +94,11 @@ Repeticao repete(const Rastro& r) {
         break;
       case Evento::Tipo::comparacao:
         ++x.comparacoes;
-        for (const auto& [slot, id] : {std::pair{e.a, e.x}, std::pair{e.b, e.y}}) {
-          if (slot >= 0)
-            EXPECT_EQ(x.slots.at(slot), id) << "comparison " << x.comparacoes;
-          else
-            EXPECT_FALSE(ocupa(id))
-                << "comparison " << x.comparacoes << ": item " << id << " said to be in no slot";
+        EXPECT_EQ(e.a, primeiroSlot(e.x)) << "comparison " << x.comparacoes << ", receiver";
+        if (e.b == 0) {  // the insertion sentinel: the receiver meets itself in slot 0
+          EXPECT_TRUE(e.x == e.y && x.slots.at(0) == e.y) << "comparison " << x.comparacoes;
+        } else {
+          EXPECT_EQ(e.b, primeiroSlot(e.y)) << "comparison " << x.comparacoes << ", argument";
         }
         EXPECT_EQ(e.valor, sinal(x.chaves.at(e.x), x.chaves.at(e.y)));
         break;
