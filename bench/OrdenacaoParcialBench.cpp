@@ -11,7 +11,7 @@
 
 #include "bench/Bancada.h"
 #include "bench/Entradas.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "partialsort/MetodosParciais.h"
 
 namespace bancada {
 
@@ -39,16 +39,18 @@ struct Metodo {
   bool quadratico;  // O(nk) on every input
 };
 
-const Metodo metodos[] = {
-    {"selecaoParcial", &OP::selecaoParcial, true},
-    {"insercaoParcial", &OP::insercaoParcial, true},
-    {"insercaoParcial2", &OP::insercaoParcial2, true},
-    {"heapsortParcial", &OP::heapsortParcial, false},
-    {"quicksortParcial", &OP::quicksortParcial, false},
-    {"tevosortParcial", &OP::tevosortParcial, false},
-    {"std::partial_sort", &partialSort, false},
-    {"std::nth_element+sort", &nthElementSort, false},
-};
+// The six methods of the library's table, then the standard library's two ways.
+const std::vector<Metodo>& metodos() {
+  static const std::vector<Metodo> lista = [] {
+    std::vector<Metodo> todos;
+    for (const auto& m : cap4_ordenacaointerna::metodosParciais)
+      todos.push_back({m.nome, m.itens, m.quadratico});
+    todos.push_back({"std::partial_sort", &partialSort, false});
+    todos.push_back({"std::nth_element+sort", &nthElementSort, false});
+    return todos;
+  }();
+  return lista;
+}
 
 // The O(nk) methods run only where n k stays below this, so that the suite ends in reasonable
 // time.
@@ -139,7 +141,7 @@ void registraOrdenacoes() {
   for (int n : configuracao().tamanhos())
     for (const Entrada& entrada : entradas)
       for (int k : valoresDeK(n))
-        for (const Metodo& m : metodos) {
+        for (const Metodo& m : metodos()) {
           if (!cabe(m, n, k)) continue;
           const std::string nome = std::string("partial/") + m.nome + "/" + entrada.nome() +
                                    "/n:" + std::to_string(n) + "/k:" + std::to_string(k);

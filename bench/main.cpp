@@ -1,5 +1,6 @@
-// The benchmark suite: the six partial sorts and the heap, side by side with the standard
-// library. `--smoke` runs every benchmark once on small inputs, to check that the suite works.
+// The benchmark suite: the six partial sorts on items and on plain ranges, and the heap, side by
+// side with the standard library. `--smoke` runs every benchmark once on small inputs, to check
+// that the suite works.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   }
   int quantos = static_cast<int>(argumentos.size());
   bancada::registraOrdenacoes();
+  bancada::registraOrdenacoesEmFaixas();
   bancada::registraHeap();
   benchmark::Initialize(&quantos, argumentos.data());
   if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
