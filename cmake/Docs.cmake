@@ -15,6 +15,9 @@ set(DOXYGEN_USE_MDFILE_AS_MAINPAGE ${PROJECT_SOURCE_DIR}/README.md)
 set(DOXYGEN_EXTRACT_ALL NO)
 set(DOXYGEN_EXTRACT_PRIVATE NO)
 set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
+# The core's own namespace holds the implementations behind both paths; their contracts are in
+# their files' descriptions, which the reference shows.
+set(DOXYGEN_EXCLUDE_SYMBOLS cap4_ordenacaointerna::nucleo)
 set(DOXYGEN_WARN_NO_PARAMDOC NO)
 set(DOXYGEN_QUIET YES)
 set(DOXYGEN_GENERATE_TREEVIEW YES)

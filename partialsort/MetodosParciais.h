@@ -48,7 +48,9 @@ struct DescricaoDoMetodo {
 /// One type per method; see the file's description.
 namespace metodos {
 
+/// selecaoParcial in the table.
 struct SelecaoParcial {
+  /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"selecaoParcial",
                                                "SelecaoParcial: ",
                                                1,
@@ -57,17 +59,21 @@ struct SelecaoParcial {
                                                /* usaSlot0 */ false,
                                                /* quadratico */ true,
                                                &OrdenacaoParcial<int>::selecaoParcial};
+  /// OrdenacaoParcial<T>::selecaoParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
   static void itens(cap4::Item<T>** v, int n, int k, Resto&&... resto) {
     OrdenacaoParcial<T>::selecaoParcial(v, n, k, std::forward<Resto>(resto)...);
   }
+  /// The range path's selecaoParcial, with any further arguments (an order, an observer).
   template <typename It, typename... Resto>
   static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Resto&&... resto) {
     cap4_ordenacaointerna::selecaoParcial(primeiro, ultimo, k, std::forward<Resto>(resto)...);
   }
 };
 
+/// insercaoParcial in the table.
 struct InsercaoParcial {
+  /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"insercaoParcial",
                                                "InsercaoParcial: ",
                                                2,
@@ -76,17 +82,21 @@ struct InsercaoParcial {
                                                /* usaSlot0 */ true,
                                                /* quadratico */ true,
                                                &OrdenacaoParcial<int>::insercaoParcial};
+  /// OrdenacaoParcial<T>::insercaoParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
   static void itens(cap4::Item<T>** v, int n, int k, Resto&&... resto) {
     OrdenacaoParcial<T>::insercaoParcial(v, n, k, std::forward<Resto>(resto)...);
   }
+  /// The range path's insercaoParcial, with any further arguments (an order, an observer).
   template <typename It, typename... Resto>
   static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Resto&&... resto) {
     cap4_ordenacaointerna::insercaoParcial(primeiro, ultimo, k, std::forward<Resto>(resto)...);
   }
 };
 
+/// insercaoParcial2 in the table.
 struct InsercaoParcial2 {
+  /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"insercaoParcial2",
                                                "InsercaoParcial2: ",
                                                3,
@@ -95,17 +105,21 @@ struct InsercaoParcial2 {
                                                /* usaSlot0 */ true,
                                                /* quadratico */ true,
                                                &OrdenacaoParcial<int>::insercaoParcial2};
+  /// OrdenacaoParcial<T>::insercaoParcial2, with any further arguments (an observer).
   template <typename T, typename... Resto>
   static void itens(cap4::Item<T>** v, int n, int k, Resto&&... resto) {
     OrdenacaoParcial<T>::insercaoParcial2(v, n, k, std::forward<Resto>(resto)...);
   }
+  /// The range path's insercaoParcial2, with any further arguments (an order, an observer).
   template <typename It, typename... Resto>
   static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Resto&&... resto) {
     cap4_ordenacaointerna::insercaoParcial2(primeiro, ultimo, k, std::forward<Resto>(resto)...);
   }
 };
 
+/// heapsortParcial in the table.
 struct HeapsortParcial {
+  /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"heapsortParcial",
                                                "HeapsortParcial: ",
                                                5,
@@ -114,17 +128,21 @@ struct HeapsortParcial {
                                                /* usaSlot0 */ false,
                                                /* quadratico */ false,
                                                &OrdenacaoParcial<int>::heapsortParcial};
+  /// OrdenacaoParcial<T>::heapsortParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
   static void itens(cap4::Item<T>** v, int n, int k, Resto&&... resto) {
     OrdenacaoParcial<T>::heapsortParcial(v, n, k, std::forward<Resto>(resto)...);
   }
+  /// The range path's heapsortParcial, with any further arguments (an order, an observer).
   template <typename It, typename... Resto>
   static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Resto&&... resto) {
     cap4_ordenacaointerna::heapsortParcial(primeiro, ultimo, k, std::forward<Resto>(resto)...);
   }
 };
 
+/// quicksortParcial in the table.
 struct QuicksortParcial {
+  /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"quicksortParcial",
                                                "QuicksortParcial: ",
                                                4,
@@ -133,17 +151,21 @@ struct QuicksortParcial {
                                                /* usaSlot0 */ false,
                                                /* quadratico */ false,
                                                &OrdenacaoParcial<int>::quicksortParcial};
+  /// OrdenacaoParcial<T>::quicksortParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
   static void itens(cap4::Item<T>** v, int n, int k, Resto&&... resto) {
     OrdenacaoParcial<T>::quicksortParcial(v, n, k, std::forward<Resto>(resto)...);
   }
+  /// The range path's quicksortParcial, with any further arguments (an order, an observer).
   template <typename It, typename... Resto>
   static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Resto&&... resto) {
     cap4_ordenacaointerna::quicksortParcial(primeiro, ultimo, k, std::forward<Resto>(resto)...);
   }
 };
 
+/// tevosortParcial in the table.
 struct TevosortParcial {
+  /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"tevosortParcial",
                                                "TevosortParcial: ",
                                                6,
@@ -152,10 +174,12 @@ struct TevosortParcial {
                                                /* usaSlot0 */ false,
                                                /* quadratico */ false,
                                                &OrdenacaoParcial<int>::tevosortParcial};
+  /// OrdenacaoParcial<T>::tevosortParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
   static void itens(cap4::Item<T>** v, int n, int k, Resto&&... resto) {
     OrdenacaoParcial<T>::tevosortParcial(v, n, k, std::forward<Resto>(resto)...);
   }
+  /// The range path's tevosortParcial, with any further arguments (an order, an observer).
   template <typename It, typename... Resto>
   static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Resto&&... resto) {
     cap4_ordenacaointerna::tevosortParcial(primeiro, ultimo, k, std::forward<Resto>(resto)...);
