@@ -29,9 +29,9 @@
 ///                     after it, nothing after it that comes before it.
 /// The insertion sorts have no sentinel here: nothing before `primeiro` or from `ultimo` on is
 /// read or written, by any method. k <= 0 does nothing, and k > n acts as k = n; encontraPivo
-/// does nothing on an empty range or with alvo == ultimo. Elements are moved (or swapped through
-/// ADL's swap), never copied, so move-only elements such as std::unique_ptr work with every
-/// method but insercaoParcial.
+/// needs `alvo` in [primeiro, ultimo] (asserted) and does nothing on an empty range or with
+/// alvo == ultimo. Elements are moved (or swapped through ADL's swap), never copied, so move-only
+/// elements such as std::unique_ptr work with every method but insercaoParcial.
 ///
 /// Costs, in calls of `menor` (lg k the bits of k): as on the item path but for the sentinel's
 /// comparisons, which a range does not make; the bounds are the named constexpr functions
@@ -53,6 +53,7 @@
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIALFAIXA_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIALFAIXA_H
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -130,6 +131,7 @@ void tevosortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void encontraPivo(It primeiro, It alvo, It ultimo, Menor menor = Menor(),
                   Observador&& observador = Observador()) {
+  assert(primeiro <= alvo && alvo <= ultimo);
   if (primeiro == ultimo || alvo == ultimo) return;
   OrdemMenor<Menor> ordem{std::move(menor)};
   nucleo::encontraPivo(primeiro, alvo, ultimo, ordem, observador);
