@@ -12,8 +12,8 @@
 /// selecionaLinear, the median of medians, instead. There is no recursion of its own.
 ///
 /// Costs: O(L) comparisons expected on L elements; at most maximoDeComparacoesEncontraPivo(L) =
-/// 43L + 256 on any input: the plain partitions take at most W + 2L with W below the budget of
-/// 16L + 256, and the finish at most 25L. No memory.
+/// 58L + 256 on any input, counting calls of `compara` or of `menor`: the plain partitions take at
+/// most W + 2L with W below the budget of 16L + 256, and the finish at most 40L. No memory.
 ///
 /// Safety: whatever the order answers, every step stays inside the range, a run that stops
 /// shrinking is ended by its budget, and the range stays a permutation of itself.
@@ -29,7 +29,7 @@ namespace cap4_ordenacaointerna {
 
 /// The most comparisons encontraPivo makes on a range of len elements.
 constexpr long long maximoDeComparacoesEncontraPivo(long long len) {
-  return 43 * len + 256;
+  return 58 * len + 256;
 }
 
 namespace nucleo {

@@ -26,9 +26,9 @@
 ///                     maximoDeComparacoesQuicksortParcial(n, k) = 20n + 256 + (2n + 4k) lg k on
 ///                     any input.
 ///   tevosortParcial   as quicksortParcial. About n + O(k log n) expected when 2k < n; at most
-///                     maximoDeComparacoesTevosortParcial(n, k) = 103n + 512 + 8k lg k when
+///                     maximoDeComparacoesTevosortParcial(n, k) = 133n + 512 + 8k lg k when
 ///                     2k < n, as quicksortParcial otherwise.
-///   encontraPivo      at most maximoDeComparacoesEncontraPivo(len) = 43 len + 256.
+///   encontraPivo      at most maximoDeComparacoesEncontraPivo(len) = 58 len + 256.
 ///
 /// Design: this class is the item path, a thin layer over the one implementation of each
 /// algorithm, written over iterator ranges in the headers it includes (partialsort/Particao.h,

@@ -11,10 +11,15 @@
 /// that holds `alvo`, if any.
 ///
 /// Questions asked, with the receiver first: the insertions' antes(x, element), and compara
-/// (element, pivot) once per element of a three-way partition. Costs: at most
-/// maximoDeComparacoesSelecionaLinear(L) = 25L for L elements (the worst case of its recurrence:
-/// the part that goes on holds at most 7/10 of the range plus 3); no memory; the recursion is on
-/// a fifth of the range, so its depth is O(log L).
+/// (element, pivot) once per element of a three-way partition (one call of `compara` on the item
+/// path, at most two of `menor` on a range). Costs: a round over m elements asks at most 2m
+/// questions sorting its groups and m - 1 partitioning, then recurses on a fifth of the range
+/// and goes on with at most 7/10 of it plus 3; counting a three-way question as two, that is at
+/// most 4m a round, and the recurrence T(m) <= 4m + T(m/5) + T(7m/10 + 3), insertion sorts of up
+/// to 21 elements below, stays below 40m for every m (it approaches 40m only as m grows without
+/// bound; with one call a three-way question, as on the item path, below 30m). So at most
+/// maximoDeComparacoesSelecionaLinear(L) = 40L for L elements, on both paths. No memory; the
+/// recursion is on a fifth of the range, so its depth is O(log L).
 ///
 /// Safety: whatever the order answers, every step stays inside the range, each round keeps its
 /// pivot out of both sides, so the range shrinks and the call ends, and the range stays a
@@ -31,9 +36,10 @@
 
 namespace cap4_ordenacaointerna {
 
-/// The most comparisons selecionaLinear makes on a range of len elements.
+/// The most comparisons (calls of `compara` or of `menor`) selecionaLinear makes on a range of
+/// len elements.
 constexpr long long maximoDeComparacoesSelecionaLinear(long long len) {
-  return 25 * len;
+  return 40 * len;
 }
 
 namespace nucleo {

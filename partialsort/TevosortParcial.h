@@ -14,9 +14,11 @@
 ///
 /// Questions asked, with the receiver first: depois(element, pivot) once per element past k,
 /// and those of encontraPivo and ordena. Costs: about n + O(k log n) comparisons expected when
-/// 2k < n; at most maximoDeComparacoesTevosortParcial(n, k) = 103n + 512 + 8k lg k when 2k < n
-/// (each re-selection linear in its 2k slots, after k elements taken), quicksortParcial's bound
-/// otherwise. No memory.
+/// 2k < n; at most maximoDeComparacoesTevosortParcial(n, k) = 133n + 512 + 8k lg k when 2k < n,
+/// quicksortParcial's bound otherwise: at most n / k - 1 re-selections, each after k elements
+/// taken and at most 116k + 256 over its 2k slots, which is at most 132n for k >= 16 (for smaller
+/// k the runs over at most 30 slots stay on the plain path, at most 2k + 5 a scanned element), the
+/// scan n, the first selection and the last ordena over 2k the rest. No memory.
 ///
 /// Safety: whatever the order answers, every step stays inside the range and the range stays a
 /// permutation of itself.
@@ -36,7 +38,7 @@ namespace cap4_ordenacaointerna {
 /// n.
 constexpr long long maximoDeComparacoesTevosortParcial(long long n, long long k) {
   if (2 * k >= n) return maximoDeComparacoesQuicksortParcial(n, k);
-  return 103 * n + 512 + 8 * k * bitsDe(k);
+  return 133 * n + 512 + 8 * k * bitsDe(k);
 }
 
 namespace nucleo {
