@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <set>
@@ -172,6 +173,13 @@ TEST(FPHeapMin, ImprimeFlushesAtTheEndOfItsLine) {
   heap.imprime(contada.saida);
   EXPECT_EQ(contada.buffer.str(), "\n2 4 \n");
   EXPECT_EQ(contada.buffer.sincronias, 2);
+
+  // Without a stream, the same line on standard output.
+  std::streambuf* const antes = std::cout.rdbuf(&contada.buffer);
+  heap.imprime();
+  std::cout.rdbuf(antes);
+  EXPECT_EQ(contada.buffer.str(), "\n2 4 \n2 4 \n");
+  EXPECT_EQ(contada.buffer.sincronias, 3);
 }
 
 TEST(FPHeapMin, SmallAndEmptyHeaps) {
