@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -315,8 +316,8 @@ TEST(FPHeapMin, RandomOperationsAgreeWithAMultiset) {
   for (unsigned semente = 1; semente <= 60; ++semente) {
     std::mt19937 gerador(semente);
     std::vector<std::uint8_t> bytes(1500);
-    for (std::uint8_t& b : bytes)
-      b = static_cast<std::uint8_t>(gerador());
+    std::generate(bytes.begin(), bytes.end(),
+                  [&gerador] { return static_cast<std::uint8_t>(gerador()); });
     EXPECT_EQ(teste::executaSessaoHeap(bytes.data(), bytes.size()), "") << "seed " << semente;
   }
 }
