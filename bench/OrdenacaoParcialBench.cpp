@@ -117,7 +117,7 @@ void mede(benchmark::State& estado, const Metodo& m, Entrada entrada, int n, int
   comparacoes /= sementes;
   estado.counters["cmp_per_item"] = comparacoes / n;
   estado.counters["cmp_lower_bound_ratio"] = comparacoes / limiteInferior(n, k);
-  if (aleatoria && m.ordena == &OP::quicksortParcial)
+  if (aleatoria && std::string(m.nome) == "quicksortParcial")
     estado.counters["cmp_expected_ratio"] = comparacoes / esperadoQuicksortParcial(n, k);
 }
 

@@ -38,8 +38,11 @@ void passaPeloHeap(Item<int>** v, int n, int) {
 std::vector<MetodoParcial> metodos() {
   std::vector<MetodoParcial> todos(std::begin(teste::metodosParciais),
                                    std::end(teste::metodosParciais));
-  todos.push_back({"encontraPivo", &encontraPivoEmK, true, false, false});
-  todos.push_back({"FPHeapMin", &passaPeloHeap, true, false, false});
+  // Beside the methods, as if they were methods that leave everything in order at the front.
+  todos.push_back(
+      {"encontraPivo", "", 0, teste::Resultado::noInicio, true, false, false, &encontraPivoEmK});
+  todos.push_back(
+      {"FPHeapMin", "", 0, teste::Resultado::noInicio, true, false, false, &passaPeloHeap});
   return todos;
 }
 

@@ -182,7 +182,7 @@ TEST(Sorttrial, ThePromptIsOutBeforeKIsRead) {
 
 TEST(Sorttrial, AnOutOfOrderPrefixIsReportedAndTheTrialGoesOn) {
   const std::vector<TestaOrdenacaoParcial::Turno> turnos = {
-      {"Quebrado: ", &invertePrimeiros, false},
+      {"Quebrado: ", &invertePrimeiros, false, 1},
       TestaOrdenacaoParcial::turnos().front(),
   };
   std::vector<int> ordem(20);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "heap/FPHeapMin.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "partialsort/MetodosParciais.h"
 #include "permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
 #include "programs/sorttrace/PaginaEmbutida.h"
@@ -16,18 +16,34 @@
 namespace cap4 {
 
 using cap4_ordenacaointerna::FPHeapMin;
-using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
+
+namespace {
+
+template <typename Metodo>
+void executaComObservador(Item<int>** v, int n, int k, ObservadorDoRastro& observador) {
+  Metodo::itens(v, n, k, observador);
+}
+
+}  // namespace
 
 const std::vector<TestaRastro::Metodo>& TestaRastro::metodos() {
-  static const std::vector<Metodo> seis = {
-      {"selecaoParcial", &OP::selecaoParcial, false},
-      {"insercaoParcial", &OP::insercaoParcial, false},
-      {"insercaoParcial2", &OP::insercaoParcial2, false},
-      {"heapsortParcial", &OP::heapsortParcial, true},
-      {"quicksortParcial", &OP::quicksortParcial, false},
-      {"tevosortParcial", &OP::tevosortParcial, false},
-  };
+  static const std::vector<Metodo> seis = [] {
+    std::vector<Metodo> lista;
+    cap4_ordenacaointerna::paraCadaMetodoParcial([&lista](auto metodo) {
+      using M = decltype(metodo);
+      lista.push_back({M::descricao.nome,
+                       M::descricao.resultado == cap4_ordenacaointerna::Resultado::noFim,
+                       &executaComObservador<M>});
+    });
+    return lista;
+  }();
   return seis;
+}
+
+const TestaRastro::Metodo* TestaRastro::metodoChamado(const std::string& nome) {
+  for (const Metodo& m : metodos())
+    if (nome == m.nome) return &m;
+  return nullptr;
 }
 
 namespace {
@@ -60,7 +76,8 @@ TestaRastro::Execucao TestaRastro::rastreia(const Metodo& metodo, const std::vec
   const int n = static_cast<int>(chaves.size());
   rastro.observa(v.data(), n);
   rastro.marcaOperacao(metodo.nome);
-  metodo.metodo(v.data(), n, k);
+  ObservadorDoRastro observador(rastro, v.data());
+  metodo.executa(v.data(), n, k, observador);
   rastro.encerra();
   return execucao;
 }
@@ -104,24 +121,53 @@ void escreveLista(const std::vector<int>& valores, std::ostream& saida) {
   saida << ']';
 }
 
-// Names here are the method and operation names of the library, which need no escaping.
+// Names here are the method, operation and routine names of the library, which need no
+// escaping.
 void escreveEvento(const Evento& e, std::ostream& saida) {
+  using Tipo = Evento::Tipo;
+  auto faixa = [&saida](const char* tipo, const Evento& f) {
+    saida << "{\"type\":\"" << tipo << "\",\"first\":" << f.a << ",\"last\":" << f.b;
+  };
   switch (e.tipo) {
-    case Evento::Tipo::comparacao:
-      saida << "[\"cmp\"," << e.a << ',' << e.b << ',' << e.valor << ',' << e.x << ',' << e.y << ','
-            << e.aparte << ']';
+    case Tipo::comparacao:
+      saida << "{\"type\":\"cmp\",\"a\":" << e.a << ",\"b\":" << e.b << ",\"sign\":" << e.valor
+            << ",\"x\":" << e.x << ",\"y\":" << e.y << ",\"hand\":" << e.aparte << '}';
       break;
-    case Evento::Tipo::atribuicao:
-      saida << "[\"set\"," << e.a << ',' << e.x << ']';
+    case Tipo::atribuicao:
+      saida << "{\"type\":\"set\",\"slot\":" << e.a << ",\"id\":" << e.x << '}';
       break;
-    case Evento::Tipo::chave:
-      saida << "[\"key\"," << e.x << ',' << e.valor << ']';
+    case Tipo::chave:
+      saida << "{\"type\":\"key\",\"id\":" << e.x << ",\"key\":" << e.valor << '}';
       break;
-    case Evento::Tipo::operacao:
-      saida << "[\"op\",\"" << e.nome << '"';
-      for (int argumento : e.argumentos)
-        saida << ',' << argumento;
-      saida << ']';
+    case Tipo::operacao:
+      saida << "{\"type\":\"op\",\"name\":\"" << e.nome << "\",\"args\":";
+      escreveLista(e.argumentos, saida);
+      saida << '}';
+      break;
+    case Tipo::entrada:
+      faixa("enter", e);
+      saida << ",\"routine\":\"" << e.nome << "\"}";
+      break;
+    case Tipo::saida:
+      saida << "{\"type\":\"leave\",\"routine\":\"" << e.nome << "\"}";
+      break;
+    case Tipo::particao:
+      faixa("partition", e);
+      saida << ",\"pivot\":" << e.x << '}';
+      break;
+    case Tipo::particionou:
+      saida << "{\"type\":\"partitioned\",\"i\":" << e.a << ",\"j\":" << e.b << '}';
+      break;
+    case Tipo::pivo:
+      saida << "{\"type\":\"pivot\",\"slot\":" << e.a << '}';
+      break;
+    case Tipo::heap:
+      faixa("heap", e);
+      saida << '}';
+      break;
+    case Tipo::candidatos:
+      faixa("candidates", e);
+      saida << '}';
       break;
   }
 }
@@ -160,7 +206,7 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
 
 void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const std::uint32_t* semente,
                               std::ostream& saida) {
-  saida << "{\"format\":\"ordenacaointerna-trace\",\"version\":1,\"seed\":";
+  saida << "{\"format\":\"ordenacaointerna-trace\",\"version\":2,\"seed\":";
   if (semente != nullptr)
     saida << *semente;
   else
@@ -217,12 +263,6 @@ const char* const uso =
     "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial quicksortParcial "
     "tevosortParcial\n";
 
-const TestaRastro::Metodo* metodoChamado(const std::string& nome) {
-  for (const TestaRastro::Metodo& m : TestaRastro::metodos())
-    if (nome == m.nome) return &m;
-  return nullptr;
-}
-
 // Returns an error text, or an empty one when the arguments have the right shape.
 std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido) {
   std::vector<std::string> posicionais;
@@ -246,7 +286,7 @@ std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido)
   }
   if (posicionais.empty()) return "falta o metodo";
   pedido.metodo = posicionais[0];
-  if (metodoChamado(pedido.metodo) == nullptr && pedido.metodo != "todos" &&
+  if (TestaRastro::metodoChamado(pedido.metodo) == nullptr && pedido.metodo != "todos" &&
       pedido.metodo != "heap")
     return "metodo desconhecido " + pedido.metodo;
   std::size_t primeiraChave = 1;

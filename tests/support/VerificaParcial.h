@@ -56,14 +56,14 @@ inline std::string verificaParcial(const MetodoParcial& m, const std::vector<int
   ArranjoGuardado a(chaves);
   const int n = a.n;
   cap4::Item<int>** v = a.v;
-  m.metodo(v, n, k);
+  m.itens(v, n, k);
 
   if (v[-1] != a.antes(-1)) return "guard before slot 0 written";
   if (v[n + 1] != a.antes(n + 1)) return "guard after slot n written";
   if (n < 1 || k < 1) return a.intacto() ? "" : "a call outside the contract changed the array";
   const int kk = std::min(k, n);
   // Where the i-th least ends.
-  auto posicao = [&](int i) { return m.resultadoNoFim ? n - i + 1 : i; };
+  auto posicao = [&](int i) { return resultadoNoFim(m) ? n - i + 1 : i; };
 
   std::vector<int> ordenadas = chaves;
   std::sort(ordenadas.begin(), ordenadas.end());
@@ -88,7 +88,7 @@ inline std::string verificaParcial(const MetodoParcial& m, const std::vector<int
     for (int i = kk + 2; i <= n; ++i)
       if (v[i] != a.antes(i)) return "slot " + std::to_string(i) + " changed";
   }
-  if (m.resultadoNoFim) {
+  if (resultadoNoFim(m)) {
     for (int s = 2; s <= n - kk; ++s)
       if (v[s / 2]->compara(v[s]) > 0) return "heap order broken at slot " + std::to_string(s);
   }
@@ -153,7 +153,7 @@ inline std::string verificaSeguranca(const MetodoParcial& m, const std::vector<i
   for (int i = 1; i <= n; ++i)
     v[i] = donos[static_cast<std::size_t>(i - 1)].get();
   try {
-    m.metodo(v.get(), n, k);
+    m.itens(v.get(), n, k);
   } catch (const Juiz::NaoTermina&) {
     return "no end after " + std::to_string(juiz.comparacoes - 1) + " comparisons";
   }
