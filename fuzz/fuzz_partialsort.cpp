@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const bool falho = escolha / (4 * metodos) % 2 == 1;
   const unsigned distintas = 1 + bytes.le() % 16;
   std::vector<int> chaves;
+  chaves.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     chaves.push_back(static_cast<int>(bytes.le() % distintas));
 

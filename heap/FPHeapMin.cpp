@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <climits>
+#include <iostream>
 #include <stdexcept>
 
 #include "heap/Peneira.h"
@@ -82,6 +83,10 @@ void FPHeapMin::imprime(std::ostream& saida) const {
   for (int s = 1; s <= quantidade; ++s)
     saida << itens[s]->toString() << ' ';
   saida << std::endl;
+}
+
+void FPHeapMin::imprime() const {
+  imprime(std::cout);
 }
 
 void FPHeapMin::copia(Item<int>** v, int n) {

@@ -26,7 +26,7 @@
 #ifndef ORDENACAOINTERNA_HEAP_FPHEAPMIN_H
 #define ORDENACAOINTERNA_HEAP_FPHEAPMIN_H
 
-#include <iostream>
+#include <iosfwd>
 
 #include "items/Item.h"
 
@@ -67,7 +67,9 @@ class FPHeapMin {
   void insere(cap4::Item<int>* x);
   /// Writes the items of slots 1..quantidade in slot order, each followed by one blank, then ends
   /// the line (newline and flush).
-  void imprime(std::ostream& saida = std::cout) const;
+  void imprime(std::ostream& saida) const;
+  /// imprime on standard output.
+  void imprime() const;
   /// Appends v[1..n] after the items held, in that order, without restoring heap order; the heap
   /// takes them over.
   /// @throws std::logic_error "Erro: heap cheio" for a load past capacidade, refused whole: the

@@ -308,7 +308,10 @@ TEST(Faixa, ParticaoOnASubRangeStaysWithinItUnderAFaultyOrder) {
     int id;
     std::vector<int>& vistos;
   };
-  for (const auto& [esq, dir] : {std::pair{2, 9}, std::pair{5, 5}, std::pair{4, 12}}) {
+  for (const auto& faixaDoTeste : {std::pair{2, 9}, std::pair{5, 5}, std::pair{4, 12}}) {
+    // Plain ints, which the order's lambda below can capture.
+    const int esq = faixaDoTeste.first;
+    const int dir = faixaDoTeste.second;
     std::vector<int> vistos;
     std::vector<std::unique_ptr<Sempre>> donos;
     std::vector<Item<int>*> v;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "items/MeuItem.h"
@@ -14,10 +15,14 @@ namespace cap4 {
 
 const std::vector<TestaOrdenacaoParcial::Turno>& TestaOrdenacaoParcial::turnos() {
   static const std::vector<Turno> seis = [] {
+    const auto& metodos = cap4_ordenacaointerna::metodosParciais;
     std::vector<Turno> pelaOrdem;
-    for (const auto& m : cap4_ordenacaointerna::metodosParciais)
-      pelaOrdem.push_back(
-          {m.rotulo, m.itens, m.resultado == cap4_ordenacaointerna::Resultado::noFim, m.turno});
+    pelaOrdem.reserve(metodos.size());
+    std::transform(metodos.begin(), metodos.end(), std::back_inserter(pelaOrdem),
+                   [](const auto& m) {
+                     return Turno{m.rotulo, m.itens,
+                                  m.resultado == cap4_ordenacaointerna::Resultado::noFim, m.turno};
+                   });
     std::sort(pelaOrdem.begin(), pelaOrdem.end(),
               [](const Turno& a, const Turno& b) { return a.numero < b.numero; });
     return pelaOrdem;
