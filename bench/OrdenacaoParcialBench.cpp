@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ struct Metodo {
 const std::vector<Metodo>& metodos() {
   static const std::vector<Metodo> lista = [] {
     std::vector<Metodo> todos;
-    for (const auto& m : cap4_ordenacaointerna::metodosParciais)
-      todos.push_back({m.nome, m.itens, m.quadratico});
+    todos.reserve(cap4_ordenacaointerna::metodosParciais.size() + 2);
+    std::transform(cap4_ordenacaointerna::metodosParciais.begin(),
+                   cap4_ordenacaointerna::metodosParciais.end(), std::back_inserter(todos),
+                   [](const auto& m) {
+                     return Metodo{m.nome, m.itens, m.quadratico};
+                   });
     todos.push_back({"std::partial_sort", &partialSort, false});
     todos.push_back({"std::nth_element+sort", &nthElementSort, false});
     return todos;

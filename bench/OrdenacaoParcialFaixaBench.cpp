@@ -140,10 +140,8 @@ struct Entrada {
 template <typename T>
 void mede(benchmark::State& estado, const Competidor<T>& c, const std::vector<int>& chaves,
           std::ptrdiff_t k) {
-  std::vector<T> original;
-  original.reserve(chaves.size());
-  for (int chave : chaves)
-    original.push_back(elementoDe<T>(chave));
+  std::vector<T> original(chaves.size());
+  std::transform(chaves.begin(), chaves.end(), original.begin(), &elementoDe<T>);
   std::vector<T> trabalho = original;
   cronometra(
       estado, [&] { std::copy(original.begin(), original.end(), trabalho.begin()); },

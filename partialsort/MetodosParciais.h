@@ -214,8 +214,11 @@ inline constexpr auto metodosParciais =
 
 /// The description of the method named `nome`, or null when none is.
 constexpr const DescricaoDoMetodo* metodoParcialChamado(std::string_view nome) {
-  for (const DescricaoDoMetodo& m : metodosParciais)
+  // A loop, since std::find_if is constexpr only from C++20 on.
+  for (const DescricaoDoMetodo& m : metodosParciais) {
+    // cppcheck-suppress useStlAlgorithm
     if (nome == m.nome) return &m;
+  }
   return nullptr;
 }
 

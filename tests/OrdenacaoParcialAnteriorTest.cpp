@@ -4,6 +4,8 @@
 // same arrays, slot 0 included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,14 +48,15 @@ class ItemGravado : public cap4::MeuItem {
 struct Execucao {
   explicit Execucao(const std::vector<int>& chaves) {
     v.push_back(novo(-1));
-    for (int chave : chaves)
-      v.push_back(novo(chave));
+    std::transform(chaves.begin(), chaves.end(), std::back_inserter(v),
+                   [this](int chave) { return novo(chave); });
   }
   // The ids slot by slot, 0..n.
   std::vector<int> ids() const {
-    std::vector<int> lista;
-    for (Item<int>* item : v)
-      lista.push_back(static_cast<const ItemGravado*>(item)->obtemId());
+    std::vector<int> lista(v.size());
+    std::transform(v.begin(), v.end(), lista.begin(), [](const Item<int>* item) {
+      return static_cast<const ItemGravado*>(item)->obtemId();
+    });
     return lista;
   }
   int n() const { return static_cast<int>(v.size()) - 1; }
@@ -103,10 +106,14 @@ std::vector<Entrada> entradas() {
   const Forma formas[] = {Forma::aleatoria, Forma::crescente,       Forma::decrescente,
                           Forma::iguais,    Forma::poucasChaves,    Forma::tubos,
                           Forma::serra,     Forma::matadorMediana3, Forma::metadeOrdenada};
-  for (int n : {1, 2, 3, 4, 5, 7, 8, 16, 31, 64, 100, 500})
-    for (Forma forma : formas)
-      lista.push_back({std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n),
-                       teste::geraChaves(forma, n, 20261222u + static_cast<unsigned>(n))});
+  for (int n : {1, 2, 3, 4, 5, 7, 8, 16, 31, 64, 100, 500}) {
+    for (Forma forma : formas) {
+      // Every shape at every size: a product, which no single algorithm writes more plainly.
+      // cppcheck-suppress useStlAlgorithm
+      lista.push_back(Entrada{std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n),
+                              teste::geraChaves(forma, n, 20261222u + static_cast<unsigned>(n))});
+    }
+  }
   for (int n : {75, 300}) {
     lista.push_back(
         {"adversary of quicksortParcial n=" + std::to_string(n),

@@ -100,6 +100,7 @@ TEST_P(ComparaFalha, EndsStaysInsideTheArrayKeepsThePointers) {
       for (unsigned semente = 1; semente <= 3; ++semente) {
         std::mt19937 gerador(semente * 7919u + static_cast<unsigned>(n));
         std::vector<int> chaves;
+        chaves.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
           chaves.push_back(static_cast<int>(gerador() % static_cast<unsigned>(n + 1)) -
                            (i % 3 == 0 ? n + 1 : 0));

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -64,14 +66,9 @@ std::vector<Entrada> entradas() {
 }
 
 std::vector<int> valoresDeK(int n) {
-  std::vector<int> ks{-1, 0};
-  if (n <= 64) {
-    for (int k = 1; k <= n + 2; ++k)
-      ks.push_back(k);
-  } else {
-    for (int k : {1, 2, 10, n / 4, n / 2, n - 1, n, n + 1})
-      ks.push_back(k);
-  }
+  if (n > 64) return {-1, 0, 1, 2, 10, n / 4, n / 2, n - 1, n, n + 1};
+  std::vector<int> ks(static_cast<std::size_t>(n) + 5);
+  std::iota(ks.begin(), ks.end(), -1);  // -1 .. n + 2
   return ks;
 }
 
@@ -133,16 +130,19 @@ TEST(Faixa, EncontraPivoLeavesWhatTheItemPathLeaves) {
 // Strings, compared as strings, end where the item path puts their ranks.
 TEST(Faixa, StringsEndWhereTheItemPathPutsTheirRanks) {
   std::mt19937 gerador(7);
-  std::vector<std::string> palavras;
-  for (int i = 0; i < 120; ++i)
-    palavras.push_back(std::string(1 + gerador() % 3, static_cast<char>('a' + gerador() % 6)) +
-                       std::to_string(gerador() % 50));
+  std::vector<std::string> palavras(120);
+  std::generate(palavras.begin(), palavras.end(), [&gerador] {
+    return std::string(1 + gerador() % 3, static_cast<char>('a' + gerador() % 6)) +
+           std::to_string(gerador() % 50);
+  });
   std::vector<std::string> ordenadas = palavras;
   std::sort(ordenadas.begin(), ordenadas.end());
-  std::vector<int> postos;
-  for (const std::string& p : palavras)
-    postos.push_back(static_cast<int>(std::lower_bound(ordenadas.begin(), ordenadas.end(), p) -
-                                      ordenadas.begin()));
+  std::vector<int> postos(palavras.size());
+  std::transform(palavras.begin(), palavras.end(), postos.begin(),
+                 [&ordenadas](const std::string& p) {
+                   return static_cast<int>(std::lower_bound(ordenadas.begin(), ordenadas.end(), p) -
+                                           ordenadas.begin());
+                 });
   oi::paraCadaMetodoParcial([&](auto metodo) {
     using Metodo = decltype(metodo);
     for (int k : {1, 7, 60, 119, 120}) {
@@ -179,9 +179,10 @@ TEST(Faixa, MoveOnlyElementsEndWhereTheItemPathPutsThem) {
       }
     }
   });
+  const int valores[] = {5, 2, 8, 1, 9};
   std::vector<std::unique_ptr<int>> v;
-  for (int i : {5, 2, 8, 1, 9})
-    v.push_back(std::make_unique<int>(i));
+  std::transform(std::begin(valores), std::end(valores), std::back_inserter(v),
+                 [](int valor) { return std::make_unique<int>(valor); });
   oi::encontraPivo(
       v.begin(), v.begin() + 2, v.end(),
       [](const std::unique_ptr<int>& a, const std::unique_ptr<int>& b) { return *a < *b; });
@@ -264,9 +265,9 @@ TEST(Faixa, NotANumberUnderStdLessKeepsEveryValue) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::mt19937 gerador(3);
   for (int n : {2, 9, 64, 500}) {
-    std::vector<double> valores;
-    for (int i = 0; i < n; ++i)
-      valores.push_back(i % 5 == 0 ? nan : static_cast<double>(gerador() % 100));
+    std::vector<double> valores(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      valores[i] = i % 5 == 0 ? nan : static_cast<double>(gerador() % 100);
     oi::paraCadaMetodoParcial([&](auto metodo) {
       using Metodo = decltype(metodo);
       if constexpr (!std::is_same<Metodo, oi::metodos::InsercaoParcial>::value) {

@@ -33,7 +33,7 @@ constexpr int tamanho = 100000;
 void rodaComPilhaPequena(const std::function<void()>& tarefa) {
   pthread_attr_t atributos;
   ASSERT_EQ(pthread_attr_init(&atributos), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&atributos, 256 * 1024), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&atributos, std::size_t{256} * 1024), 0);
   pthread_t linha;
   auto corpo = [](void* t) -> void* {
     (*static_cast<const std::function<void()>*>(t))();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -211,8 +212,8 @@ TEST(Rastro, NamesTheItemKeptInHand) {
   // insercaoParcial on 2 1: x = 1 leaves slot 2 when 2 moves up, then stops at the sentinel.
   const auto x = TestaRastro::rastreia(*TestaRastro::metodoChamado("insercaoParcial"), {2, 1}, 2);
   std::vector<Evento> cmps;
-  for (const Evento& e : x.rastro->eventos())
-    if (e.tipo == Evento::Tipo::comparacao) cmps.push_back(e);
+  std::copy_if(x.rastro->eventos().begin(), x.rastro->eventos().end(), std::back_inserter(cmps),
+               [](const Evento& e) { return e.tipo == Evento::Tipo::comparacao; });
   ASSERT_EQ(cmps.size(), 2u);
   EXPECT_EQ(cmps[0].a, 2);  // x still stands in its slot
   EXPECT_EQ(cmps[0].b, 1);
@@ -318,8 +319,8 @@ TEST(Rastro, HeapSessionMarksEachOperationAndEndsAsThePlainHeap) {
     long comparacoes = 0;
     cap4_ordenacaointerna::FPHeapMin heap(static_cast<int>(chaves.size()) + 1);
     std::vector<Item<int>*> v{nullptr};
-    for (int chave : chaves)
-      v.push_back(new ItemContado(chave, comparacoes));
+    std::transform(chaves.begin(), chaves.end(), std::back_inserter(v),
+                   [&comparacoes](int chave) { return new ItemContado(chave, comparacoes); });
     heap.copia(v.data(), static_cast<int>(chaves.size()));
     heap.constroi();
     heap.diminuiChave(6, 5);

@@ -1,8 +1,10 @@
 // sorttrace in process (its JSON, its page, its seed) and as a process (its bad input).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +68,7 @@ TEST(Sorttrace, AllSixAndTheHeapInOneDocumentEach) {
   EXPECT_EQ(seis.status, 0);
   std::size_t desde = 0;
   for (const TestaRastro::Metodo& m : TestaRastro::metodos()) {
-    const std::size_t onde = seis.saida.find("{\"method\":\"" + std::string(m.nome) + "\"", desde);
+    const std::size_t onde = seis.saida.find(R"({"method":")" + std::string(m.nome) + "\"", desde);
     ASSERT_NE(onde, std::string::npos) << m.nome;
     desde = onde;
   }
@@ -86,8 +88,8 @@ TEST(Sorttrace, SeedShufflesAsSorttrialDoesAndGivesTheClockBack) {
   for (int i = 1; i <= 20; ++i)
     itens.emplace_back(i);
   std::vector<cap4::Item<int>*> v{nullptr};
-  for (auto& item : itens)
-    v.push_back(&item);
+  std::transform(itens.begin(), itens.end(), std::back_inserter(v),
+                 [](cap4::MeuItem& item) { return &item; });
   cap4::PermutacaoRandomica::permut(v.data(), 20);
   cap4::PermutacaoRandomica::usaPlataforma(nullptr);
   std::string esperado = "\"items\":[";
@@ -119,7 +121,7 @@ TEST(Sorttrace, PageCarriesItsCodeAndTheTrace) {
 }
 
 std::string arquivoTemporario() {
-  const std::string nome = testing::TempDir() + "sorttrace_saida.json";
+  std::string nome = testing::TempDir() + "sorttrace_saida.json";
   std::remove(nome.c_str());
   return nome;
 }
@@ -140,9 +142,12 @@ TEST(Sorttrace, WritesTheFileNamedAndNothingElse) {
   std::remove(nome.c_str());
 }
 
+// cppcheck sees no use of the last two members, which the test reads through a structured binding.
 struct Ruim {
   const char* nome;
+  // cppcheck-suppress unusedStructMember
   std::vector<std::string> argumentos;
+  // cppcheck-suppress unusedStructMember
   const char* mensagem;
 };
 

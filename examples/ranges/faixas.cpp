@@ -1,7 +1,9 @@
 // The partial sorts on a caller's own data: a std::vector<int> with the default order, a vector
 // of structs with a lambda, strings, and move-only elements; no item to wrap, nothing to index
 // from 1.
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +43,10 @@ int main() {
   std::cout << "2 first in the alphabet, at the end: " << nomes[5] << ' ' << nomes[4] << '\n';
 
   // The median, selected in place; move-only elements are moved, never copied.
+  const int valores[] = {9, 4, 7, 1, 8};
   std::vector<std::unique_ptr<int>> caixas;
-  for (int valor : {9, 4, 7, 1, 8})
-    caixas.push_back(std::make_unique<int>(valor));
+  std::transform(std::begin(valores), std::end(valores), std::back_inserter(caixas),
+                 [](int valor) { return std::make_unique<int>(valor); });
   oi::encontraPivo(
       caixas.begin(), caixas.begin() + 2, caixas.end(),
       [](const std::unique_ptr<int>& a, const std::unique_ptr<int>& b) { return *a < *b; });

@@ -1,9 +1,11 @@
 #include "programs/sorttrace/TestaRastro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "heap/FPHeapMin.h"
@@ -41,9 +43,10 @@ const std::vector<TestaRastro::Metodo>& TestaRastro::metodos() {
 }
 
 const TestaRastro::Metodo* TestaRastro::metodoChamado(const std::string& nome) {
-  for (const Metodo& m : metodos())
-    if (nome == m.nome) return &m;
-  return nullptr;
+  const auto& lista = metodos();
+  const auto m = std::find_if(lista.begin(), lista.end(),
+                              [&nome](const Metodo& candidato) { return nome == candidato.nome; });
+  return m == lista.end() ? nullptr : &*m;
 }
 
 namespace {
@@ -52,16 +55,18 @@ using Itens = std::vector<std::unique_ptr<ItemRastreado>>;
 
 Itens criaItens(const std::vector<int>& chaves, Rastro& rastro) {
   Itens itens;
-  for (int chave : chaves)
-    itens.push_back(std::make_unique<ItemRastreado>(chave, rastro));
+  itens.reserve(chaves.size());
+  std::transform(chaves.begin(), chaves.end(), std::back_inserter(itens),
+                 [&rastro](int chave) { return std::make_unique<ItemRastreado>(chave, rastro); });
   return itens;
 }
 
 // A 1-based array over the items: slot 0 empty.
 std::vector<Item<int>*> vetorDe(const Itens& itens) {
   std::vector<Item<int>*> v{nullptr};
-  for (const auto& item : itens)
-    v.push_back(item.get());
+  v.reserve(itens.size() + 1);
+  std::transform(itens.begin(), itens.end(), std::back_inserter(v),
+                 [](const auto& item) { return item.get(); });
   return v;
 }
 
@@ -97,14 +102,14 @@ TestaRastro::Execucao TestaRastro::rastreiaHeap(const std::vector<int>& chaves) 
   rastro.marcaOperacao("copia", {n});
   heap.copia(v.data(), n);
   for (auto& item : itens)
-    item.release();  // the heap owns them now
+    static_cast<void>(item.release());  // the heap owns them now
   rastro.marcaOperacao("constroi");
   heap.constroi();
   rastro.marcaOperacao("diminuiChave", {6, 5});
   heap.diminuiChave(6, 5);
   rastro.marcaOperacao("insere", {6});
   heap.insere(novo.get());
-  novo.release();
+  static_cast<void>(novo.release());  // the heap's now
   rastro.marcaOperacao("min", {heap.min()->recuperaChave()});
   rastro.marcaOperacao("retiraMin");
   const std::unique_ptr<Item<int>> retirado(heap.retiraMin());
@@ -126,40 +131,40 @@ void escreveLista(const std::vector<int>& valores, std::ostream& saida) {
 void escreveEvento(const Evento& e, std::ostream& saida) {
   using Tipo = Evento::Tipo;
   auto faixa = [&saida](const char* tipo, const Evento& f) {
-    saida << "{\"type\":\"" << tipo << "\",\"first\":" << f.a << ",\"last\":" << f.b;
+    saida << R"({"type":")" << tipo << R"(","first":)" << f.a << R"(,"last":)" << f.b;
   };
   switch (e.tipo) {
     case Tipo::comparacao:
-      saida << "{\"type\":\"cmp\",\"a\":" << e.a << ",\"b\":" << e.b << ",\"sign\":" << e.valor
-            << ",\"x\":" << e.x << ",\"y\":" << e.y << ",\"hand\":" << e.aparte << '}';
+      saida << R"({"type":"cmp","a":)" << e.a << R"(,"b":)" << e.b << R"(,"sign":)" << e.valor
+            << R"(,"x":)" << e.x << R"(,"y":)" << e.y << R"(,"hand":)" << e.aparte << '}';
       break;
     case Tipo::atribuicao:
-      saida << "{\"type\":\"set\",\"slot\":" << e.a << ",\"id\":" << e.x << '}';
+      saida << R"({"type":"set","slot":)" << e.a << R"(,"id":)" << e.x << '}';
       break;
     case Tipo::chave:
-      saida << "{\"type\":\"key\",\"id\":" << e.x << ",\"key\":" << e.valor << '}';
+      saida << R"({"type":"key","id":)" << e.x << R"(,"key":)" << e.valor << '}';
       break;
     case Tipo::operacao:
-      saida << "{\"type\":\"op\",\"name\":\"" << e.nome << "\",\"args\":";
+      saida << R"({"type":"op","name":")" << e.nome << R"(","args":)";
       escreveLista(e.argumentos, saida);
       saida << '}';
       break;
     case Tipo::entrada:
       faixa("enter", e);
-      saida << ",\"routine\":\"" << e.nome << "\"}";
+      saida << R"(,"routine":")" << e.nome << R"("})";
       break;
     case Tipo::saida:
-      saida << "{\"type\":\"leave\",\"routine\":\"" << e.nome << "\"}";
+      saida << R"({"type":"leave","routine":")" << e.nome << R"("})";
       break;
     case Tipo::particao:
       faixa("partition", e);
-      saida << ",\"pivot\":" << e.x << '}';
+      saida << R"(,"pivot":)" << e.x << '}';
       break;
     case Tipo::particionou:
-      saida << "{\"type\":\"partitioned\",\"i\":" << e.a << ",\"j\":" << e.b << '}';
+      saida << R"({"type":"partitioned","i":)" << e.a << R"(,"j":)" << e.b << '}';
       break;
     case Tipo::pivo:
-      saida << "{\"type\":\"pivot\",\"slot\":" << e.a << '}';
+      saida << R"({"type":"pivot","slot":)" << e.a << '}';
       break;
     case Tipo::heap:
       faixa("heap", e);
@@ -176,8 +181,8 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   const Rastro& r = *x.rastro;
   const int n = static_cast<int>(x.chaves.size());
   const bool heap = x.metodo == "heap";
-  saida << "{\"method\":\"" << x.metodo << "\",\"n\":" << n << ",\"k\":" << x.k
-        << ",\"heap\":" << (heap || x.resultadoNoFim ? "true" : "false") << ",\"region\":";
+  saida << R"({"method":")" << x.metodo << R"(","n":)" << n << R"(,"k":)" << x.k << R"(,"heap":)"
+        << (heap || x.resultadoNoFim ? "true" : "false") << R"(,"region":)";
   if (heap)
     saida << "null";
   else
@@ -186,7 +191,7 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   saida << ",\n\"items\":[";
   const std::vector<int>& chaves = r.chavesIniciais();
   for (std::size_t id = 1; id < chaves.size(); ++id)
-    saida << (id > 1 ? "," : "") << "{\"id\":" << id << ",\"key\":" << chaves[id] << '}';
+    saida << (id > 1 ? "," : "") << R"({"id":)" << id << R"(,"key":)" << chaves[id] << '}';
   saida << "],\n\"initial\":";
   escreveLista(r.slotsIniciais(), saida);
   saida << ",\n\"events\":[";
@@ -198,15 +203,15 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   }
   saida << "],\n\"final\":";
   escreveLista(r.slotsFinais(), saida);
-  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << ",\"set\":" << r.atribuicoes()
-        << ",\"key\":" << r.mudancasDeChave() << "}}";
+  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << R"(,"set":)" << r.atribuicoes()
+        << R"(,"key":)" << r.mudancasDeChave() << "}}";
 }
 
 }  // namespace
 
 void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const std::uint32_t* semente,
                               std::ostream& saida) {
-  saida << "{\"format\":\"ordenacaointerna-trace\",\"version\":2,\"seed\":";
+  saida << R"({"format":"ordenacaointerna-trace","version":2,"seed":)";
   if (semente != nullptr)
     saida << *semente;
   else
@@ -309,8 +314,8 @@ namespace {
 // returns an error text, or an empty one. `menor` is the fewest keys the method takes.
 std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& chaves,
                           std::uint32_t& semente) {
-  const std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
-                            std::to_string(TestaRastro::maximoDeItens);
+  std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
+                      std::to_string(TestaRastro::maximoDeItens);
   if (pedido.comSemente) {
     if (!leInteiro(pedido.semente, semente))
       return "semente deve ser um inteiro entre 0 e 4294967295";

@@ -1,6 +1,7 @@
 // The partial sorts and the heap's sifts exactly as they were written before they moved onto
 // one implementation over iterator ranges (version 1.1.0), kept word for word but for the
-// namespace and the heap's sifts, copied from FPHeapMin as functions over the same slots. The
+// namespace, two notes to the static analysis, and the heap's sifts, copied from FPHeapMin as
+// functions over the same slots. The
 // tests run the library against it call for call: the same calls of compara, on the same
 // receivers with the same arguments, in the same order, and the same arrays.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_ORDENACAOPARCIALANTERIOR_H
@@ -292,6 +293,7 @@ template <typename T>
 void OrdenacaoParcial<T>::ordena(cap4::Item<T>** v, int esq, int dir, int k) {
   assert(1 <= esq && esq <= dir && k >= 1);
   const int len = dir - esq + 1;
+  // cppcheck-suppress shadowFunction ; as it was written
   Orcamento orcamento{0, OrdenacaoParcial::orcamento(len, k < len ? k : len)};
   ordenaComOrcamento(v, esq, dir, k, orcamento);
 }
@@ -329,6 +331,7 @@ void OrdenacaoParcial<T>::ordenaComOrcamento(cap4::Item<T>** v, int esq, int dir
 template <typename T>
 void OrdenacaoParcial<T>::encontraPivo(cap4::Item<T>** v, int esq, int dir, int k) {
   assert(1 <= esq && esq <= k && k <= dir);
+  // cppcheck-suppress shadowFunction ; as it was written
   Orcamento orcamento{0, OrdenacaoParcial::orcamento(dir - esq + 1, 0)};
   for (;;) {  // the item that belongs at k lies in v[esq..dir]
     if (!orcamento.cobra(dir - esq + 1)) {
