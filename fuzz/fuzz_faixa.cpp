@@ -3,6 +3,7 @@
 // method must leave exactly what the item path leaves and ask the same questions; with a faulty
 // one (the bytes after the keys give its answers, the keys once they run out) it must stay inside
 // its range, end, and keep its move-only elements.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       escolha / 8 % 2 == 0 ? (n > 0 ? 1 + deslocamento % n : 1) : deslocamento % 7 - 2 + n;
   const bool falho = escolha / 16 % 2 == 1;
   const unsigned distintas = 1 + bytes.le() % 16;
-  std::vector<int> chaves;
-  for (int i = 0; i < n; ++i)
-    chaves.push_back(static_cast<int>(bytes.le() % distintas));
+  std::vector<int> chaves(static_cast<std::size_t>(n));
+  std::generate(chaves.begin(), chaves.end(),
+                [&bytes, distintas] { return static_cast<int>(bytes.le() % distintas); });
 
   unsigned qual = escolha % 8 % std::tuple_size<cap4_ordenacaointerna::MetodosParciais>::value;
   std::string falha;
