@@ -38,6 +38,7 @@ struct Metodo {
   const char* nome;
   void (*ordena)(Item<int>** v, int n, int k);
   bool quadratico;  // O(nk) on every input
+  long long (*maximoDeComparacoes)(long long n, long long k);  // null: no bound named
 };
 
 // The six methods of the library's table, then the standard library's two ways.
@@ -48,10 +49,10 @@ const std::vector<Metodo>& metodos() {
     std::transform(cap4_ordenacaointerna::metodosParciais.begin(),
                    cap4_ordenacaointerna::metodosParciais.end(), std::back_inserter(todos),
                    [](const auto& m) {
-                     return Metodo{m.nome, m.itens, m.quadratico};
+                     return Metodo{m.nome, m.itens, m.quadratico, m.maximoDeComparacoes};
                    });
-    todos.push_back({"std::partial_sort", &partialSort, false});
-    todos.push_back({"std::nth_element+sort", &nthElementSort, false});
+    todos.push_back({"std::partial_sort", &partialSort, false, nullptr});
+    todos.push_back({"std::nth_element+sort", &nthElementSort, false, nullptr});
     return todos;
   }();
   return lista;
@@ -123,6 +124,10 @@ void mede(benchmark::State& estado, const Metodo& m, Entrada entrada, int n, int
                           : contaComparacoes(m, entrada.chaves(n, semente + s), k);
   comparacoes /= sementes;
   estado.counters["cmp_per_item"] = comparacoes / n;
+  // The guarantee, from the library's own bound, for the report to set beside the count.
+  if (m.maximoDeComparacoes != nullptr)
+    estado.counters["cmp_bound_per_item"] =
+        static_cast<double>(m.maximoDeComparacoes(n, k)) / static_cast<double>(n);
   estado.counters["cmp_lower_bound_ratio"] = comparacoes / limiteInferior(n, k);
   if (aleatoria && std::string(m.nome) == "quicksortParcial")
     estado.counters["cmp_expected_ratio"] = comparacoes / esperadoQuicksortParcial(n, k);

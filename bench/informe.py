@@ -17,24 +17,15 @@ import re
 import subprocess
 import sys
 
-PROJECT = ["selecaoParcial", "insercaoParcial", "insercaoParcial2", "heapsortParcial",
-           "quicksortParcial", "tevosortParcial"]
+# The six methods come with the results (the context's metodos_parciais, from the library's
+# table of methods), and so does each method's guaranteed comparisons (cmp_bound_per_item).
+PROJECT = []
 STANDARD = ["std::partial_sort", "std::nth_element+sort"]
 SHAPES = ["random", "ascending", "descending", "few_distinct", "organ_pipe"]
 # Inputs that defeat the middle pivot, where the work budget takes over.
 HARD = ["organ_pipe", "sawtooth", "median3_killer", "half_sorted", "adversary"]
-PARTITION = ["quicksortParcial", "tevosortParcial"]
-
-
-def bits(m):
-    return m.bit_length()
-
-
-# The guaranteed comparisons of each partition method on any input.
-BOUND = {
-    "quicksortParcial": lambda n, k: 24 * n + 8 * (n + k) * bits(k),
-    "tevosortParcial": lambda n, k: 160 * n + 16 * k * bits(k),
-}
+# The methods with a guaranteed worst case, filled in from the results.
+PARTITION = []
 
 
 def load(paths):
@@ -70,6 +61,67 @@ def partial_results(entries):
         if m:
             out[(m.group(2), int(m.group(3)), int(m.group(4)), m.group(1))] = b
     return out
+
+
+def range_results(entries):
+    """{(type, shape, n, k, method): entry} of the plain-range benchmarks"""
+    out = {}
+    for name, b in entries.items():
+        m = re.match(r"range/([a-z]+)/(.+)/([a-z0-9_]+)/n:(\d+)/k:(\d+)$", name)
+        if m:
+            out[(m.group(1), m.group(3), int(m.group(4)), int(m.group(5)), m.group(2))] = b
+    return out
+
+
+def range_tables(rres):
+    """On plain ranges: each type's random keys in full (time as a ratio to the faster standard
+    way, and comparisons per item), then each type's other shapes as the faster of the partition
+    methods against the faster standard way."""
+    parts = []
+    order = ["int", "double", "string", "pair"]
+    types = [t for t in order if any(key[0] == t for key in rres)]
+    n = max(key[2] for key in rres)
+    methods = PROJECT + STANDARD
+    for t in types:
+        ks = sorted({key[3] for key in rres if key[0] == t and key[1] == "random" and key[2] == n})
+        lines = ["| k | " + " | ".join(methods) + " | faster standard |",
+                 "|---|" + "---|" * (len(methods) + 1)]
+        for k in ks:
+            std = [seconds(rres[(t, "random", n, k, m)]) for m in STANDARD
+                   if (t, "random", n, k, m) in rres]
+            if not std:
+                continue
+            best = min(std)
+            cells = []
+            for m in methods:
+                b = rres.get((t, "random", n, k, m))
+                cells.append("-" if b is None else "%.2f (%.3g)" % (seconds(b) / best,
+                                                                   b["cmp_per_item"]))
+            lines.append("| %s | %s | %.3g ms |" % (k_label(n, k), " | ".join(cells), best * 1e3))
+        parts.append("### Plain ranges of %s, n = %d random keys: time as a ratio to the faster "
+                     "standard way (comparisons per item)\n\n%s" % (t, n, "\n".join(lines)))
+    for t in types:
+        shapes = [s for s in SHAPES[1:] + [h for h in HARD if h not in SHAPES]
+                  if any(key[0] == t and key[1] == s for key in rres)]
+        ks = sorted({key[3] for key in rres if key[0] == t and key[2] == n})
+        lines = ["| shape | " + " | ".join(k_label(n, k) for k in ks) + " |",
+                 "|---|" + "---|" * len(ks)]
+        for s in shapes:
+            cells = []
+            for k in ks:
+                ours = [(seconds(rres[(t, s, n, k, m)]), m) for m in PARTITION
+                        if (t, s, n, k, m) in rres]
+                std = [seconds(rres[(t, s, n, k, m)]) for m in STANDARD if (t, s, n, k, m) in rres]
+                if not ours or not std:
+                    cells.append("-")
+                    continue
+                best, who = min(ours)
+                cells.append("%.2f %s" % (best / min(std), "q" if who == "quicksortParcial" else "t"))
+            lines.append("| %s | %s |" % (s.replace("_", " "), " | ".join(cells)))
+        parts.append("### Plain ranges of %s, n = %d, the other shapes: the faster of "
+                     "quicksortParcial (q) and tevosortParcial (t) as a ratio to the faster "
+                     "standard way\n\n%s" % (t, n, "\n".join(lines)))
+    return parts
 
 
 def heap_results(entries):
@@ -157,8 +209,8 @@ def hard_table(res, shape, n):
             times.append("-" if b is None else "%.2f" % (seconds(b) / best))
             if b is None:
                 cmps.append("-")
-            elif m in BOUND:
-                cmps.append("%.3g (bound %d)" % (b["cmp_per_item"], BOUND[m](n, k) // n))
+            elif "cmp_bound_per_item" in b:
+                cmps.append("%.3g (bound %d)" % (b["cmp_per_item"], b["cmp_bound_per_item"]))
             else:
                 cmps.append("%.3g" % b["cmp_per_item"])
         lines.append("| %s | %s | %.3g ms | %s |" % (k_label(n, k), " | ".join(times), best * 1e3,
@@ -181,7 +233,8 @@ def hard_targets(res, n):
             best, who = min(ours)
             limit = 3.0 if k <= 1000 else 8.0
             ratio = best / min(std)
-            within = all(res[(shape, n, k, m)]["cmp_per_item"] * n <= BOUND[m](n, k)
+            within = all(res[(shape, n, k, m)]["cmp_per_item"]
+                         <= res[(shape, n, k, m)]["cmp_bound_per_item"]
                          for m in PARTITION if (shape, n, k, m) in res)
             report.append("%s k=%s: fastest %s at %.2fx the faster standard (target <= %g): %s;"
                           " comparisons within the bounds: %s" % (
@@ -291,9 +344,22 @@ def main():
     context, entries = load(sys.argv[2:])
     os.makedirs(outdir, exist_ok=True)
     res, heap = partial_results(entries), heap_results(entries)
-    n = max(nn for (_, nn, _, _) in res)
+    rres = range_results(entries)
+    PROJECT[:] = [m for m in context.get("metodos_parciais", "").split(",") if m]
+    PARTITION[:] = [m for m in PROJECT
+                    if any(key[3] == m and "cmp_bound_per_item" in b for key, b in res.items())]
+    if not PARTITION:  # a run of the ranges alone: the same methods, whose bounds it does not carry
+        PARTITION[:] = [m for m in PROJECT if m in ("quicksortParcial", "tevosortParcial")]
     parts = ["Run %s on %s CPUs at %s MHz (as Google Benchmark reports them)." % (
         context.get("date", "?"), context.get("num_cpus", "?"), context.get("mhz_per_cpu", "?"))]
+    if rres:
+        parts += range_tables(rres)
+    if not res:
+        with open(os.path.join(outdir, "tables.md"), "w") as f:
+            f.write("\n\n".join(parts) + "\n")
+        print("no results on items: the tables of plain ranges alone")
+        return
+    n = max(nn for (_, nn, _, _) in res)
     parts.append("### Time, n = %d random keys (ratio to the faster standard method)\n\n%s" %
                  (n, time_table(res, "random", n)))
     parts.append("### Comparisons per item, n = %d random keys (ratio to the lower bound)\n\n%s" %

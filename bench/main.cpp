@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench/Bancada.h"
+#include "partialsort/MetodosParciais.h"
 
 int main(int argc, char** argv) {
   std::vector<char*> argumentos;
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
       argumentos.push_back(argv[i]);
     }
   }
+  // The report takes the six methods, in the table's order, from the results themselves.
+  std::string metodos;
+  for (const auto& m : cap4_ordenacaointerna::metodosParciais)
+    metodos += (metodos.empty() ? "" : ",") + std::string(m.nome);
+  benchmark::AddCustomContext("metodos_parciais", metodos);
   int quantos = static_cast<int>(argumentos.size());
   bancada::registraOrdenacoes();
   bancada::registraOrdenacoesEmFaixas();

@@ -41,6 +41,9 @@ struct DescricaoDoMetodo {
   bool mantemPermutacao;  ///< false: the elements past k + 1 may be lost or doubled
   bool usaSlot0;          ///< on the item path it keeps a sentinel in v[0]
   bool quadratico;        ///< O(nk) comparisons on some inputs of every size
+  /// The most comparisons it makes on any input of n elements for a k, where its header names
+  /// the bound (the partition methods); null otherwise.
+  long long (*maximoDeComparacoes)(long long n, long long k);
   /// Its item path for int keys.
   void (*itens)(cap4::Item<int>** v, int n, int k);
 };
@@ -58,6 +61,7 @@ struct SelecaoParcial {
                                                /* mantemPermutacao */ true,
                                                /* usaSlot0 */ false,
                                                /* quadratico */ true,
+                                               nullptr,
                                                &OrdenacaoParcial<int>::selecaoParcial};
   /// OrdenacaoParcial<T>::selecaoParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
@@ -81,6 +85,7 @@ struct InsercaoParcial {
                                                /* mantemPermutacao */ false,
                                                /* usaSlot0 */ true,
                                                /* quadratico */ true,
+                                               nullptr,
                                                &OrdenacaoParcial<int>::insercaoParcial};
   /// OrdenacaoParcial<T>::insercaoParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
@@ -104,6 +109,7 @@ struct InsercaoParcial2 {
                                                /* mantemPermutacao */ true,
                                                /* usaSlot0 */ true,
                                                /* quadratico */ true,
+                                               nullptr,
                                                &OrdenacaoParcial<int>::insercaoParcial2};
   /// OrdenacaoParcial<T>::insercaoParcial2, with any further arguments (an observer).
   template <typename T, typename... Resto>
@@ -127,6 +133,7 @@ struct HeapsortParcial {
                                                /* mantemPermutacao */ true,
                                                /* usaSlot0 */ false,
                                                /* quadratico */ false,
+                                               nullptr,
                                                &OrdenacaoParcial<int>::heapsortParcial};
   /// OrdenacaoParcial<T>::heapsortParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
@@ -150,6 +157,7 @@ struct QuicksortParcial {
                                                /* mantemPermutacao */ true,
                                                /* usaSlot0 */ false,
                                                /* quadratico */ false,
+                                               &maximoDeComparacoesQuicksortParcial,
                                                &OrdenacaoParcial<int>::quicksortParcial};
   /// OrdenacaoParcial<T>::quicksortParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>
@@ -173,6 +181,7 @@ struct TevosortParcial {
                                                /* mantemPermutacao */ true,
                                                /* usaSlot0 */ false,
                                                /* quadratico */ false,
+                                               &maximoDeComparacoesTevosortParcial,
                                                &OrdenacaoParcial<int>::tevosortParcial};
   /// OrdenacaoParcial<T>::tevosortParcial, with any further arguments (an observer).
   template <typename T, typename... Resto>

@@ -40,9 +40,10 @@ std::vector<MetodoParcial> metodos() {
                                    std::end(teste::metodosParciais));
   // Beside the methods, as if they were methods that leave everything in order at the front.
   todos.push_back(
-      {"encontraPivo", "", 0, teste::Resultado::noInicio, true, false, false, &encontraPivoEmK});
+      {"encontraPivo", "", 0, teste::Resultado::noInicio, true, false, false, nullptr,
+       &encontraPivoEmK});
   todos.push_back(
-      {"FPHeapMin", "", 0, teste::Resultado::noInicio, true, false, false, &passaPeloHeap});
+      {"FPHeapMin", "", 0, teste::Resultado::noInicio, true, false, false, nullptr, &passaPeloHeap});
   return todos;
 }
 
