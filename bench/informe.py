@@ -346,6 +346,10 @@ def main():
     res, heap = partial_results(entries), heap_results(entries)
     rres = range_results(entries)
     PROJECT[:] = [m for m in context.get("metodos_parciais", "").split(",") if m]
+    if not PROJECT:  # results of an older suite: its methods in the order it ran them
+        for key in list(res) + [(s, n, k, m) for (_, s, n, k, m) in rres]:
+            if key[3] not in STANDARD and key[3] not in PROJECT:
+                PROJECT.append(key[3])
     PARTITION[:] = [m for m in PROJECT
                     if any(key[3] == m and "cmp_bound_per_item" in b for key, b in res.items())]
     if not PARTITION:  # a run of the ranges alone: the same methods, whose bounds it does not carry
