@@ -37,7 +37,7 @@ void nthElementSort(Item<int>** v, int n, int k) {
 struct Metodo {
   const char* nome;
   void (*ordena)(Item<int>** v, int n, int k);
-  bool quadratico;  // O(nk) on every input
+  bool quadratico;                                             // O(nk) on every input
   long long (*maximoDeComparacoes)(long long n, long long k);  // null: no bound named
 };
 

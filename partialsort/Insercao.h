@@ -38,7 +38,8 @@ It abreEspaco(It primeiro, It buraco, const T& x, Ordem& ordem) {
   if constexpr (Sentinela::temSentinela) {
     const It sentinela = primeiro - 1;
     It p = buraco - 1;
-    while (ordem.antes(x, *p)) {  // [p + 2, buraco] hold what stood in [p + 1, buraco)
+    // The hole is p + 1; x comes before what stood in [p + 1, buraco), now in [p + 2, buraco].
+    while (ordem.antes(x, *p)) {
       p[1] = std::move(*p);
       if (p == sentinela) break;
       --p;
@@ -46,7 +47,8 @@ It abreEspaco(It primeiro, It buraco, const T& x, Ordem& ordem) {
     return p + 1;
   } else {
     It p = buraco;
-    while (p != primeiro && ordem.antes(x, p[-1])) {  // [p + 1, buraco] hold [p, buraco)
+    // The hole is p; x comes before what stood in [p, buraco), now in [p + 1, buraco].
+    while (p != primeiro && ordem.antes(x, p[-1])) {
       *p = std::move(p[-1]);
       --p;
     }

@@ -39,11 +39,10 @@ std::vector<MetodoParcial> metodos() {
   std::vector<MetodoParcial> todos(std::begin(teste::metodosParciais),
                                    std::end(teste::metodosParciais));
   // Beside the methods, as if they were methods that leave everything in order at the front.
-  todos.push_back(
-      {"encontraPivo", "", 0, teste::Resultado::noInicio, true, false, false, nullptr,
-       &encontraPivoEmK});
-  todos.push_back(
-      {"FPHeapMin", "", 0, teste::Resultado::noInicio, true, false, false, nullptr, &passaPeloHeap});
+  todos.push_back({"encontraPivo", "", 0, teste::Resultado::noInicio, true, false, false, nullptr,
+                   &encontraPivoEmK});
+  todos.push_back({"FPHeapMin", "", 0, teste::Resultado::noInicio, true, false, false, nullptr,
+                   &passaPeloHeap});
   return todos;
 }
 
