@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   int quantos = static_cast<int>(argumentos.size());
   bancada::registraOrdenacoes();
   bancada::registraHeap();
+  bancada::registraFPHeap();
   benchmark::Initialize(&quantos, argumentos.data());
   if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();
