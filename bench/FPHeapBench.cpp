@@ -65,7 +65,7 @@ struct DeRegistros {
 };
 
 // The two queues behind one face, so that every mix is written once.
-template <typename E, int A = 2>
+template <typename E, int A = 4>
 struct ComFPHeap {
   FPHeap<typename E::T, typename E::Menor, A> heap;
   explicit ComFPHeap(std::size_t n) { heap.reserva(n); }
@@ -184,30 +184,36 @@ struct MaiorCandidato {
   }
 };
 
-// FPHeap with decrease-key: each vertex is in the queue at most once. Its handle is read only
-// when its distance improves, so it is kept apart from the distances, which every arc reads.
+// FPHeap with decrease-key: each vertex is in the queue at most once, its handle beside its
+// distance, so that the arc that improves a distance finds the handle in the same cache line.
 template <int A>
 void dijkstraFPHeap(const Grafo& g, std::vector<Distancia>& d) {
   using Heap = FPHeap<Candidato, MenorCandidato, A>;
-  std::vector<typename Heap::Alca> alcas(g.vertices());
+  struct Estado {
+    Distancia distancia = infinita;
+    typename Heap::Alca alca;
+  };
+  std::vector<Estado> estado(g.vertices());
   Heap heap;
-  d[0] = 0;
-  alcas[0] = heap.insere({0, 0});
+  estado[0].distancia = 0;
+  estado[0].alca = heap.insere({0, 0});
   while (!heap.vazia()) {
     const Candidato u = heap.retiraMin();
     for (std::uint32_t a = g.inicio[u.vertice]; a < g.inicio[u.vertice + 1]; ++a) {
       const Grafo::Arco arco = g.arcos[a];
+      Estado& v = estado[arco.destino];
       const Distancia nova = u.distancia + arco.peso;
-      Distancia& atual = d[arco.destino];
-      if (nova >= atual) continue;
-      if (atual == infinita) {
-        alcas[arco.destino] = heap.insere({nova, arco.destino});
+      if (nova >= v.distancia) continue;
+      if (v.distancia == infinita) {
+        v.alca = heap.insere({nova, arco.destino});
       } else {
-        heap.diminuiChave(alcas[arco.destino], {nova, arco.destino});
+        heap.diminuiChave(v.alca, {nova, arco.destino});
       }
-      atual = nova;
+      v.distancia = nova;
     }
   }
+  for (std::uint32_t v = 0; v < g.vertices(); ++v)
+    d[v] = estado[v].distancia;
 }
 
 // std::priority_queue with lazy deletion: an improved distance is pushed again, and a popped
@@ -269,9 +275,8 @@ using Dijkstra = void (*)(const Grafo&, std::vector<Distancia>&);
 
 // The contenders; the first one's distances are the reference for the others.
 const std::pair<const char*, Dijkstra> dijkstras[] = {
-    {"FPHeap", &dijkstraFPHeap<2>},
-    {"FPHeap<4>", &dijkstraFPHeap<4>},
-    {"FPHeap<8>", &dijkstraFPHeap<8>},
+    {"FPHeap", &dijkstraFPHeap<4>},
+    {"FPHeap<2>", &dijkstraFPHeap<2>},
     {"std::priority_queue", &dijkstraPriorityQueue},
 #ifdef ORDENACAOINTERNA_BENCH_BOOST
     {"boost::d_ary_heap<4>", &dijkstraBoost<DAryBoost>},
@@ -318,19 +323,18 @@ void registraFPHeap() {
   using Mistura = void (*)(benchmark::State&, int);
   const std::pair<std::string, Mistura> misturas[] = {
       {"fill_drain/int/FPHeap", &encheEsvazia<ComFPHeap<DeInteiros>, DeInteiros>},
-      {"fill_drain/int/FPHeap<4>", &encheEsvazia<ComFPHeap<DeInteiros, 4>, DeInteiros>},
-      {"fill_drain/int/FPHeap<8>", &encheEsvazia<ComFPHeap<DeInteiros, 8>, DeInteiros>},
-      {"fill_drain/record64/FPHeap<4>", &encheEsvazia<ComFPHeap<DeRegistros, 4>, DeRegistros>},
-      {"hold/int/FPHeap<4>", &mantem<ComFPHeap<DeInteiros, 4>, DeInteiros>},
-      {"hold/record64/FPHeap<4>", &mantem<ComFPHeap<DeRegistros, 4>, DeRegistros>},
+      {"fill_drain/int/FPHeap<2>", &encheEsvazia<ComFPHeap<DeInteiros, 2>, DeInteiros>},
       {"fill_drain/int/std::priority_queue",
        &encheEsvazia<ComPriorityQueue<DeInteiros>, DeInteiros>},
       {"fill_drain/record64/FPHeap", &encheEsvazia<ComFPHeap<DeRegistros>, DeRegistros>},
+      {"fill_drain/record64/FPHeap<2>", &encheEsvazia<ComFPHeap<DeRegistros, 2>, DeRegistros>},
       {"fill_drain/record64/std::priority_queue",
        &encheEsvazia<ComPriorityQueue<DeRegistros>, DeRegistros>},
       {"hold/int/FPHeap", &mantem<ComFPHeap<DeInteiros>, DeInteiros>},
+      {"hold/int/FPHeap<2>", &mantem<ComFPHeap<DeInteiros, 2>, DeInteiros>},
       {"hold/int/std::priority_queue", &mantem<ComPriorityQueue<DeInteiros>, DeInteiros>},
       {"hold/record64/FPHeap", &mantem<ComFPHeap<DeRegistros>, DeRegistros>},
+      {"hold/record64/FPHeap<2>", &mantem<ComFPHeap<DeRegistros, 2>, DeRegistros>},
       {"hold/record64/std::priority_queue", &mantem<ComPriorityQueue<DeRegistros>, DeRegistros>},
   };
   for (const auto& [nome, mistura] : misturas) {

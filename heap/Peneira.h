@@ -61,24 +61,12 @@ constexpr Slot pai(Slot s) {
   static_assert(A >= 2, "a heap's arity is at least 2");
   return (s + (A - 2)) / A;
 }
-/// The child that comes first among the K slots from j, the earliest one on ties: K - 1
-/// questions, asked as a knockout so that no answer waits on more than log2 K others.
-template <int K, typename It, typename Ordem>
-SlotDeHeap<It> primeiroDosK(It primeiro, SlotDeHeap<It> j, Ordem& ordem) {
-  if constexpr (K == 1) {
-    return j;
-  } else {
-    const SlotDeHeap<It> a = primeiroDosK<K / 2>(primeiro, j, ordem);
-    const SlotDeHeap<It> b = primeiroDosK<K - K / 2>(primeiro, j + K / 2, ordem);
-    return ordem.depois(primeiro[a - 1], primeiro[b - 1]) ? b : a;
-  }
-}
 /// The child that comes first among slots j..u, the earliest one on ties: u - j questions.
 template <typename It, typename Ordem>
 SlotDeHeap<It> primeiroEntre(It primeiro, SlotDeHeap<It> j, SlotDeHeap<It> u, Ordem& ordem) {
   SlotDeHeap<It> m = j;
   for (++j; j <= u; ++j)  // slot m comes first among the children before j
-    m = ordem.depois(primeiro[m - 1], primeiro[j - 1]) ? j : m;
+    if (ordem.depois(primeiro[m - 1], primeiro[j - 1])) m = j;
   return m;
 }
 
@@ -120,7 +108,7 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
     if constexpr (A == 2) {
       if (ordem.depois(primeiro[j - 1], primeiro[j])) ++j;
     } else {
-      j = primeiroDosK<A>(primeiro, j, ordem);
+      j = primeiroEntre(primeiro, j, j + (A - 1), ordem);
     }
     primeiro[e - 1] = std::move(primeiro[j - 1]);
     observador.colocou(primeiro + (e - 1));

@@ -185,64 +185,79 @@ struct MenorContado {
   }
 };
 
-std::uint64_t piso_log2(std::uint64_t n) {
-  std::uint64_t l = 0;
-  while (n >>= 1)
-    ++l;
-  return l;
+// The depth of a heap of arity A with n elements: the levels from slot n up to the root.
+template <int A>
+std::uint64_t profundidade(std::uint64_t n) {
+  std::uint64_t d = 0;
+  for (auto s = static_cast<std::ptrdiff_t>(n); s > 1; s = cap4_ordenacaointerna::pai<A>(s))
+    ++d;
+  return d;
 }
 
-// The comparisons each operation of the binary heap may make with n elements (n counted after an
-// insertion and before a removal), on random, ascending and descending keys.
-TEST(FPHeap, ComparisonsWithinTheDocumentedBounds) {
+template <int A>
+void confereLimites() {
+  using Heap = FPHeap<int, MenorContado, A>;
+  // With asserts on, diminuiChave asks once more, to check its argument.
+#ifdef NDEBUG
+  constexpr std::uint64_t doAssert = 0;
+#else
+  constexpr std::uint64_t doAssert = 1;
+#endif
   for (int forma = 0; forma < 3; ++forma) {
+    SCOPED_TRACE("arity " + std::to_string(A) + ", shape " + std::to_string(forma));
     std::uint64_t c = 0;
-    FPHeap<int, MenorContado> heap(MenorContado{&c});
+    Heap heap(MenorContado{&c});
     std::mt19937 gerador(static_cast<unsigned>(forma));
     auto chave = [&](int i) {
       return forma == 0 ? static_cast<int>(gerador() % 100000) : forma == 1 ? i : -i;
     };
     constexpr int n = 3000;
-    std::vector<FPHeap<int, MenorContado>::Alca> alcas;
+    std::vector<typename Heap::Alca> alcas;
     for (int i = 0; i < n; ++i) {
       c = 0;
       alcas.push_back(heap.insere(chave(i)));
-      ASSERT_LE(c, piso_log2(heap.tamanho())) << "insere, shape " << forma;
+      ASSERT_LE(c, profundidade<A>(heap.tamanho())) << "insere";
     }
+    const std::uint64_t d = profundidade<A>(heap.tamanho());
     for (int i = 0; i < n; i += 2) {
       c = 0;
       heap.alteraChave(alcas[static_cast<std::size_t>(i)], chave(i) + 50000);
-      ASSERT_LE(c, 2 * piso_log2(heap.tamanho()) + 1) << "alteraChave, shape " << forma;
+      ASSERT_LE(c, A * d + 1) << "alteraChave";
     }
     for (int i = 1; i < n; i += 4) {
       c = 0;
       heap.diminuiChave(alcas[static_cast<std::size_t>(i)], chave(i) - 100000);
-#ifdef NDEBUG
-      ASSERT_LE(c, piso_log2(heap.tamanho())) << "diminuiChave, shape " << forma;
-#else
-      ASSERT_LE(c, piso_log2(heap.tamanho()) + 1) << "diminuiChave and its assert";
-#endif
+      ASSERT_LE(c, d + doAssert) << "diminuiChave";
     }
     for (int i = 3; i < n; i += 4) {
       c = 0;
       const std::uint64_t antes = heap.tamanho();
       heap.remove(alcas[static_cast<std::size_t>(i)]);
-      ASSERT_LE(c, 2 * piso_log2(antes) + 1) << "remove, shape " << forma;
+      ASSERT_LE(c, A * profundidade<A>(antes) + 1) << "remove";
     }
     while (!heap.vazia()) {
       c = 0;
       const std::uint64_t antes = heap.tamanho();
       heap.retiraMin();
-      ASSERT_LE(c, 2 * piso_log2(antes)) << "retiraMin, shape " << forma;
+      ASSERT_LE(c, A * profundidade<A>(antes)) << "retiraMin";
     }
     std::vector<int> chaves;
     for (int i = 0; i < n; ++i)
       chaves.push_back(chave(i));
     c = 0;
-    FPHeap<int, MenorContado> construido(chaves.begin(), chaves.end(), MenorContado{&c});
-    EXPECT_LE(c, 2u * n) << "construction, shape " << forma;
+    Heap construido(chaves.begin(), chaves.end(), MenorContado{&c});
+    EXPECT_LE(c, 2u * n) << "construction";
     EXPECT_TRUE(construido.verificaInvariante());
   }
+}
+
+// The comparisons each operation may make with n elements (n counted after an insertion and
+// before a removal), D being the depth: at most D to insert or decrease, A·D to take the least
+// out, A·D + 1 to change or remove, 2n to build; on random, ascending and descending keys.
+TEST(FPHeap, ComparisonsWithinTheDocumentedBounds) {
+  confereLimites<2>();
+  confereLimites<3>();
+  confereLimites<4>();
 }
 
 // The range constructor takes any input range, converting each element to T.
