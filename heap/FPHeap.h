@@ -82,7 +82,9 @@ class FPHeap {
   class Alca {
    public:
     Alca() = default;
+    /// Whether both name the same element; all default handles are equal.
     bool operator==(Alca b) const { return id == b.id && geracao == b.geracao; }
+    /// Whether they name different elements.
     bool operator!=(Alca b) const { return !(*this == b); }
 
    private:
@@ -115,8 +117,10 @@ class FPHeap {
     constroiHeap<Aridade>(nos.data(), quantos(), ordem(), posiciona());
   }
 
-  FPHeap(const FPHeap&) = default;
-  FPHeap& operator=(const FPHeap&) = default;
+  /// A copy of every element, each under the same handle as in o. Needs a copyable T.
+  FPHeap(const FPHeap& o) = default;
+  /// This heap's elements replaced by copies of o's, each under the same handle as in o.
+  FPHeap& operator=(const FPHeap& o) = default;
   /// Takes o's elements and handles over; o is left empty.
   FPHeap(FPHeap&& o) noexcept(std::is_nothrow_move_constructible<Menor>::value)
       : nos(std::move(o.nos)),

@@ -27,7 +27,13 @@ class FPHeapDeTodoTipo : public ::testing::Test {};
 using Tipos =
     ::testing::Types<teste::HeapDeInteiros<2>, teste::HeapDeInteiros<3>, teste::HeapDeInteiros<4>,
                      teste::HeapMaximo, teste::HeapDeUnicos, teste::HeapDeRotulados>;
-TYPED_TEST_SUITE(FPHeapDeTodoTipo, Tipos);
+struct NomeDoTipo {
+  template <class Tipo>
+  static std::string GetName(int) {
+    return Tipo::nome();
+  }
+};
+TYPED_TEST_SUITE(FPHeapDeTodoTipo, Tipos, NomeDoTipo);
 
 // Sequences of operations, each checked step by step against the reference (see SessaoFPHeap.h
 // for the notation). Keys are written for the least-first order; the max-heap kind runs them

@@ -98,6 +98,7 @@ template <int A>
 struct HeapDeInteiros {
   using Heap = cap4_ordenacaointerna::FPHeap<int, std::less<>, A>;
   using Ordem = std::less<>;
+  static std::string nome() { return "IntsArity" + std::to_string(A); }
   static int daTabela(int chave) { return chave; }
   static int faz(int chave) { return chave; }
   static int chave(int x) { return x; }
@@ -108,6 +109,7 @@ struct HeapDeInteiros {
 struct HeapMaximo {
   using Heap = cap4_ordenacaointerna::FPHeap<int, std::greater<>>;
   using Ordem = std::greater<>;
+  static std::string nome() { return "IntsGreatestFirst"; }
   static int daTabela(int chave) { return -chave; }
   static int faz(int chave) { return chave; }
   static int chave(int x) { return x; }
@@ -123,6 +125,7 @@ struct MenorApontado {
 struct HeapDeUnicos {
   using Heap = cap4_ordenacaointerna::FPHeap<std::unique_ptr<int>, MenorApontado>;
   using Ordem = std::less<>;
+  static std::string nome() { return "MoveOnly"; }
   static int daTabela(int chave) { return chave; }
   static std::unique_ptr<int> faz(int chave) { return std::make_unique<int>(chave); }
   static int chave(const std::unique_ptr<int>& x) { return *x; }
@@ -141,6 +144,7 @@ struct MenorRotulado {
 struct HeapDeRotulados {
   using Heap = cap4_ordenacaointerna::FPHeap<Rotulado, MenorRotulado>;
   using Ordem = std::less<>;
+  static std::string nome() { return "OwningMemory"; }
   static int daTabela(int chave) { return chave; }
   static std::string rotuloDe(int chave) { return "rotulo de " + std::to_string(chave) + "......"; }
   static Rotulado faz(int chave) { return {chave, rotuloDe(chave)}; }
