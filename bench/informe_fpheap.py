@@ -30,7 +30,7 @@ def load(path):
     for b in data["benchmarks"]:
         if b.get("run_type") != "iteration":
             continue
-        name = re.sub(r"/manual_time$", "", b["run_name"])
+        name = re.sub(r"(/iterations:\d+)?/manual_time$", "", b["run_name"])
         m = re.match(r"(fpheap/[a-z_]+/[a-z0-9]+|dijkstra)/(.+)/n:(\d+)$", name)
         if not m:
             continue
