@@ -12,7 +12,8 @@
 namespace {
 
 template <class... Tipos>
-std::string executaEmTodos(const std::uint8_t* dados, std::size_t tamanho) {
+std::string executaEmTodos(teste::ListaDeTipos<Tipos...>, const std::uint8_t* dados,
+                           std::size_t tamanho) {
   std::string falha;
   ((falha.empty() ? falha = teste::executaSessaoFPHeap<Tipos>(dados, tamanho) : falha), ...);
   return falha;
@@ -21,10 +22,7 @@ std::string executaEmTodos(const std::uint8_t* dados, std::size_t tamanho) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-  const std::string falha =
-      executaEmTodos<teste::HeapDeInteiros<2>, teste::HeapDeInteiros<3>, teste::HeapDeInteiros<4>,
-                     teste::HeapMaximo, teste::HeapDeUnicos, teste::HeapDeRotulados>(dados,
-                                                                                     tamanho);
+  const std::string falha = executaEmTodos(teste::TiposDeFPHeap(), dados, tamanho);
   if (!falha.empty()) {
     std::fprintf(stderr, "%s\n", falha.c_str());
     std::abort();

@@ -184,7 +184,9 @@ class FPHeap {
   }
 
   /// Effects: the element of `a` becomes `novo`, which must not come after its value (asserted),
-  /// and moves up as far as the order asks. `a` stays valid.
+  /// and moves up as far as the order asks. `a` stays valid. With asserts off, a `novo` that
+  /// comes after is set and sifted up all the same, which may leave the heap out of order (though
+  /// nothing outside it is touched): `alteraChave` is the call for either direction.
   /// Complexity: at most D comparisons, one a level up.
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   void diminuiChave(Alca a, T novo) {

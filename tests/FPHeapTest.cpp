@@ -24,9 +24,13 @@ using cap4_ordenacaointerna::FPHeap;
 // move-only elements and elements that own memory.
 template <class Tipo>
 class FPHeapDeTodoTipo : public ::testing::Test {};
-using Tipos =
-    ::testing::Types<teste::HeapDeInteiros<2>, teste::HeapDeInteiros<3>, teste::HeapDeInteiros<4>,
-                     teste::HeapMaximo, teste::HeapDeUnicos, teste::HeapDeRotulados>;
+template <class Lista>
+struct ParaGtest;
+template <class... Tipos>
+struct ParaGtest<teste::ListaDeTipos<Tipos...>> {
+  using Tipo = ::testing::Types<Tipos...>;
+};
+using Tipos = ParaGtest<teste::TiposDeFPHeap>::Tipo;
 struct NomeDoTipo {
   template <class Tipo>
   static std::string GetName(int) {

@@ -152,6 +152,12 @@ struct HeapDeRotulados {
   static bool integro(const Rotulado& x) { return x.rotulo == rotuloDe(x.chave); }
 };
 
+// Every kind above: the tests run each behaviour on all of them, and so does the fuzz target.
+template <class... Tipos>
+struct ListaDeTipos {};
+using TiposDeFPHeap = ListaDeTipos<HeapDeInteiros<2>, HeapDeInteiros<3>, HeapDeInteiros<4>,
+                                   HeapMaximo, HeapDeUnicos, HeapDeRotulados>;
+
 // The session itself: a heap built from `construidos`, then the steps `proximo` gives, one at a
 // time, until it gives none. `proximo` is called with the key each handle names (none once its
 // element has left), so that it can pick valid steps.
