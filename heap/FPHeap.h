@@ -10,12 +10,12 @@
 /// and that observer writes the element's new place: one write of 4 bytes a move, no swaps, and
 /// nothing else to keep up. That write lands at a random place of the id array, so a level costs
 /// a cache miss more than in a heap without handles; a 4-ary heap has half the levels of a binary
-/// one for 1.5 times the comparisons, and measured faster with handles (docs/benchmarks.md, "A heap
-/// for any element"), hence the default. A handle (`Alca`) is an id and a generation; the
-/// generation of an id changes when its element leaves and again when the id is handed out anew,
-/// so a handle kept after its element left is told apart from the element that now has its id.
-/// Ids that left are reused, last left first, so the id array never outgrows the most elements
-/// held at once.
+/// one for 1.5 times the comparisons, and measured 18-23% faster than the binary one on push/pop
+/// mixes of 10^6 elements (docs/benchmarks.md, "A heap for any element"), hence the default. A
+/// handle (`Alca`) is an id and a generation; the generation of an id changes when its element
+/// leaves and again when the id is handed out anew, so a handle kept after its element left is told
+/// apart from the element that now has its id. Ids that left are reused, last left first, so the id
+/// array never outgrows the most elements held at once.
 ///
 /// Handles: valid from the `insere` that returned them (or from the construction, see
 /// `alcaDoConstruido`) until their element leaves through `retiraMin` or `remove`, whatever the
