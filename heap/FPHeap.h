@@ -119,8 +119,12 @@ class FPHeap {
 
   /// A copy of every element, each under the same handle as in o. Needs a copyable T.
   FPHeap(const FPHeap& o) = default;
-  /// This heap's elements replaced by copies of o's, each under the same handle as in o.
-  FPHeap& operator=(const FPHeap& o) = default;
+  /// This heap's elements replaced by copies of o's, each under the same handle as in o. Made
+  /// apart and then moved in, so that a failed allocation leaves this heap as it was.
+  FPHeap& operator=(const FPHeap& o) {
+    if (this != &o) *this = FPHeap(o);
+    return *this;
+  }
   /// Takes o's elements and handles over; o is left empty.
   FPHeap(FPHeap&& o) noexcept(std::is_nothrow_move_constructible<Menor>::value)
       : nos(std::move(o.nos)),
