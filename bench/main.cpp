@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   bancada::registraOrdenacoes();
   bancada::registraOrdenacoesEmFaixas();
   bancada::registraHeap();
+  bancada::registraFPHeap();
   benchmark::Initialize(&quantos, argumentos.data());
   if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -29,9 +29,11 @@ namespace cap4_ordenacaointerna {
 /// question, the first argument being the receiver.
 template <typename T>
 struct OrdemItem {
-  /// a->compara(b) < 0.
+  using Elemento = cap4::Item<T>*;  ///< what the order compares
+
+  /// Whether a comes before b: a->compara(b) < 0.
   bool antes(const cap4::Item<T>* a, const cap4::Item<T>* b) const { return a->compara(b) < 0; }
-  /// a->compara(b) > 0.
+  /// Whether a comes after b: a->compara(b) > 0.
   bool depois(const cap4::Item<T>* a, const cap4::Item<T>* b) const { return a->compara(b) > 0; }
   /// a->compara(b), as it answers.
   int compara(const cap4::Item<T>* a, const cap4::Item<T>* b) const { return a->compara(b); }
@@ -40,14 +42,14 @@ struct OrdemItem {
 /// The range path's order, from a strict weak order `menor` as the standard algorithms take it.
 template <typename Menor>
 struct OrdemMenor {
-  Menor menor;  ///< the caller's strict weak order
+  Menor menor;  ///< the strict weak order asked
 
-  /// menor(a, b).
+  /// Whether a comes before b: menor(a, b).
   template <typename A, typename B>
   bool antes(const A& a, const B& b) {
     return static_cast<bool>(menor(a, b));
   }
-  /// menor(b, a).
+  /// Whether a comes after b: menor(b, a).
   template <typename A, typename B>
   bool depois(const A& a, const B& b) {
     return static_cast<bool>(menor(b, a));
@@ -66,12 +68,12 @@ template <typename Ordem>
 struct OrdemInversa {
   Ordem& ordem;  ///< the order turned around
 
-  /// ordem.depois(a, b).
+  /// Whether a comes before b here: whether it comes after b in `ordem`.
   template <typename A, typename B>
   bool antes(const A& a, const B& b) {
     return ordem.depois(a, b);
   }
-  /// ordem.antes(a, b).
+  /// Whether a comes after b here: whether it comes before b in `ordem`.
   template <typename A, typename B>
   bool depois(const A& a, const B& b) {
     return ordem.antes(a, b);
