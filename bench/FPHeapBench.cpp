@@ -3,6 +3,7 @@
 // std::priority_queue with lazy deletion and, when Boost is there, Boost.Heap's mutable heaps
 // with their own decrease-key. Every contender of a benchmark runs on the same input; the
 // distances of every Dijkstra are checked against the first one's, untimed.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -92,8 +93,7 @@ std::vector<std::uint64_t> chavesAleatorias(std::size_t n) {
   std::mt19937_64 gerador(semente);
   std::uniform_int_distribution<std::uint64_t> chave(0, std::numeric_limits<int>::max());
   std::vector<std::uint64_t> chaves(n);
-  for (auto& c : chaves)
-    c = chave(gerador);
+  std::generate(chaves.begin(), chaves.end(), [&] { return chave(gerador); });
   return chaves;
 }
 
@@ -125,7 +125,9 @@ void mantem(benchmark::State& estado, int n) {
           fila.poe(E::faz(chaves[static_cast<std::size_t>(i)]));
         for (int i = 0; i < n; ++i) {
           typename E::T x = fila.tira();
-          fila.poe(E::faz(E::chave(x) + chaves[static_cast<std::size_t>(n + i)] % 1024));
+          fila.poe(
+              E::faz(E::chave(x) +
+                     chaves[static_cast<std::size_t>(n) + static_cast<std::size_t>(i)] % 1024));
         }
         for (int i = 0; i < n; ++i)
           benchmark::DoNotOptimize(fila.tira());
@@ -310,10 +312,9 @@ void mede(benchmark::State& estado, Dijkstra dijkstra, int n) {
   cronometra(
       estado, [&] { d.assign(vertices, infinita); }, [&] { dijkstra(g, d); });
   if (d != referenciaDe(vertices)) estado.SkipWithError("distances differ from the reference");
-  std::uint32_t alcancados = 0;
-  for (Distancia x : d)
-    alcancados += x != infinita;
-  estado.counters["reached"] = alcancados;
+  const auto alcancados =
+      std::count_if(d.begin(), d.end(), [](Distancia x) { return x != infinita; });
+  estado.counters["reached"] = static_cast<double>(alcancados);
 }
 
 }  // namespace

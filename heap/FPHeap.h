@@ -272,7 +272,7 @@ class FPHeap {
       const Id id = nos[i].id;
       if (id >= lugares.size() || lugares[id].geracao % 2 != 0 || lugares[id].indice != i)
         return false;
-      const std::size_t p = static_cast<std::size_t>(pai<Aridade>(i + 1));  // 0 for the root
+      const auto p = static_cast<std::size_t>(pai<Aridade>(i + 1));  // 0 for the root
       if (p > 0 && m(nos[i].valor, nos[p - 1].valor)) return false;
     }
     std::size_t livres = 0;

@@ -84,8 +84,8 @@ TYPED_TEST(FPHeapDeTodoTipo, RandomSessions) {
   for (std::uint32_t semente = 1; semente <= 300; ++semente) {
     std::mt19937 gerador(semente);
     std::vector<std::uint8_t> bytes(1 + gerador() % 600);
-    for (auto& b : bytes)
-      b = static_cast<std::uint8_t>(gerador());
+    std::generate(bytes.begin(), bytes.end(),
+                  [&gerador] { return static_cast<std::uint8_t>(gerador()); });
     EXPECT_EQ(teste::executaSessaoFPHeap<TypeParam>(bytes.data(), bytes.size()), "")
         << "seed=" << semente;
   }
@@ -122,6 +122,7 @@ TEST(FPHeap, HandlesAcrossGrowthAndRemoval) {
   ASSERT_TRUE(heap.verificaInvariante());
   // New elements take the freed ids; the old handles still name nothing.
   std::vector<Heap::Alca> novas;
+  novas.reserve(static_cast<std::size_t>(n / 3));
   for (int i = 0; i < n / 3; ++i)
     novas.push_back(heap.insere(5000 + i));
   for (const Heap::Alca& a : sairam) {
@@ -134,8 +135,10 @@ TEST(FPHeap, HandlesAcrossGrowthAndRemoval) {
   for (std::size_t k = 0; k < alcas.size(); ++k)
     if (k % 3 != 0) ordem.push_back(k);
   std::shuffle(ordem.begin(), ordem.end(), gerador);
-  for (std::size_t k : ordem)
+  for (std::size_t k : ordem) {
+    // cppcheck-suppress useStlAlgorithm ; each removal is its own assertion, with its handle named
     ASSERT_EQ(heap.remove(alcas[k]), valores[k]) << "handle " << k;
+  }
   for (int i = 0; i < n / 3; ++i)
     EXPECT_EQ(heap.retiraMin(), 5000 + i);
   EXPECT_TRUE(heap.vazia());
@@ -165,7 +168,7 @@ TEST(FPHeap, HandlesAndTypes) {
   static_assert(std::is_trivially_copyable<Heap::Alca>::value, "handles copy as bytes");
   static_assert(std::is_nothrow_move_constructible<Heap>::value, "moves never throw");
   static_assert(std::is_nothrow_move_assignable<Heap>::value, "moves never throw");
-  static_assert(!std::is_copy_constructible<std::unique_ptr<int>>::value, "");
+  static_assert(!std::is_copy_constructible<std::unique_ptr<int>>::value);
   static_assert(FPHeap<int>::tamanhoMaximo == UINT32_MAX, "ids and slots are 32 bits");
 
   Heap heap;
@@ -232,26 +235,35 @@ void confereLimites() {
     for (int i = 0; i < n; i += 2) {
       c = 0;
       heap.alteraChave(alcas[static_cast<std::size_t>(i)], chave(i) + 50000);
+      // cppcheck-suppress unsignedPositive ; the order counts into c, which cppcheck does not
+      // follow
       ASSERT_LE(c, A * d + 1) << "alteraChave";
     }
     for (int i = 1; i < n; i += 4) {
       c = 0;
       heap.diminuiChave(alcas[static_cast<std::size_t>(i)], chave(i) - 100000);
+      // cppcheck-suppress unsignedPositive ; the order counts into c, which cppcheck does not
+      // follow
       ASSERT_LE(c, d + doAssert) << "diminuiChave";
     }
     for (int i = 3; i < n; i += 4) {
       c = 0;
       const std::uint64_t antes = heap.tamanho();
       heap.remove(alcas[static_cast<std::size_t>(i)]);
+      // cppcheck-suppress unsignedPositive ; the order counts into c, which cppcheck does not
+      // follow
       ASSERT_LE(c, A * profundidade<A>(antes) + 1) << "remove";
     }
     while (!heap.vazia()) {
       c = 0;
       const std::uint64_t antes = heap.tamanho();
       heap.retiraMin();
+      // cppcheck-suppress unsignedPositive ; the order counts into c, which cppcheck does not
+      // follow
       ASSERT_LE(c, A * profundidade<A>(antes)) << "retiraMin";
     }
     std::vector<int> chaves;
+    chaves.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       chaves.push_back(chave(i));
     c = 0;

@@ -8,6 +8,7 @@
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_SESSAOFPHEAP_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_SESSAOFPHEAP_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -166,8 +167,9 @@ std::string conduzSessaoFPHeap(const std::vector<int>& construidos, Fonte proxim
   using Heap = typename Tipo::Heap;
   using Alca = typename Heap::Alca;
   std::vector<decltype(Tipo::faz(0))> elementos;
-  for (int chave : construidos)
-    elementos.push_back(Tipo::faz(chave));
+  elementos.reserve(construidos.size());
+  std::transform(construidos.begin(), construidos.end(), std::back_inserter(elementos),
+                 [](int chave) { return Tipo::faz(chave); });
   auto heap = std::make_unique<Heap>(std::make_move_iterator(elementos.begin()),
                                      std::make_move_iterator(elementos.end()));
   std::multiset<int, typename Tipo::Ordem> referencia(construidos.begin(), construidos.end());
@@ -276,7 +278,7 @@ std::string conduzSessaoFPHeap(const std::vector<int>& construidos, Fonte proxim
             *outro = *heap;
           }
           falha = verifica(*heap);
-          if (!falha.empty()) falha = "the copied heap changed: " + falha;
+          if (!falha.empty()) falha.insert(0, "the copied heap changed: ");
           heap = std::move(outro);
         }
         break;
@@ -329,8 +331,7 @@ std::string executaSessaoFPHeap(const std::uint8_t* dados, std::size_t tamanho) 
   auto le = [&]() -> unsigned { return posicao < tamanho ? dados[posicao++] : 0u; };
   auto chaveDoByte = [](unsigned b) { return static_cast<int>(b % 32) - 16; };
   std::vector<int> construidos(le() % 16);
-  for (int& chave : construidos)
-    chave = chaveDoByte(le());
+  std::generate(construidos.begin(), construidos.end(), [&] { return chaveDoByte(le()); });
   typename Tipo::Ordem ordem;
   return conduzSessaoFPHeap<Tipo>(
       construidos,
