@@ -15,6 +15,8 @@ template <class... Tipos>
 std::string executaEmTodos(teste::ListaDeTipos<Tipos...>, const std::uint8_t* dados,
                            std::size_t tamanho) {
   std::string falha;
+  // The first kind of heap that fails ends the run; cppcheck reads the fold as its first term.
+  // cppcheck-suppress knownConditionTrueFalse
   ((falha.empty() ? falha = teste::executaSessaoFPHeap<Tipos>(dados, tamanho) : falha), ...);
   return falha;
 }
