@@ -103,11 +103,8 @@ struct Entrada {
 
 std::vector<Entrada> entradas() {
   std::vector<Entrada> lista;
-  const Forma formas[] = {Forma::aleatoria, Forma::crescente,       Forma::decrescente,
-                          Forma::iguais,    Forma::poucasChaves,    Forma::tubos,
-                          Forma::serra,     Forma::matadorMediana3, Forma::metadeOrdenada};
   for (int n : {1, 2, 3, 4, 5, 7, 8, 16, 31, 64, 100, 500}) {
-    for (Forma forma : formas) {
+    for (Forma forma : teste::todasAsFormas) {
       // Every shape at every size: a product, which no single algorithm writes more plainly.
       // cppcheck-suppress useStlAlgorithm
       lista.push_back(Entrada{std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n),

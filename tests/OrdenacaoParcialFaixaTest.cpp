@@ -49,11 +49,8 @@ struct Entrada {
 
 std::vector<Entrada> entradas() {
   std::vector<Entrada> lista;
-  const Forma formas[] = {Forma::aleatoria, Forma::crescente,       Forma::decrescente,
-                          Forma::iguais,    Forma::poucasChaves,    Forma::tubos,
-                          Forma::serra,     Forma::matadorMediana3, Forma::metadeOrdenada};
   for (int n : {0, 1, 2, 3, 5, 8, 13, 32, 64, 200})
-    for (Forma forma : formas) {
+    for (Forma forma : teste::todasAsFormas) {
       const unsigned semente = 31u * static_cast<unsigned>(n) + static_cast<unsigned>(forma);
       lista.push_back({std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n) +
                            " seed=" + std::to_string(semente),

@@ -27,6 +27,12 @@ enum class Forma {
   metadeOrdenada,   // the first half ascending, the rest random
 };
 
+// Every shape, in the order above.
+inline constexpr Forma todasAsFormas[] = {
+    Forma::aleatoria, Forma::crescente,       Forma::decrescente,
+    Forma::iguais,    Forma::poucasChaves,    Forma::tubos,
+    Forma::serra,     Forma::matadorMediana3, Forma::metadeOrdenada};
+
 inline const char* nomeDa(Forma forma) {
   switch (forma) {
     case Forma::aleatoria:
