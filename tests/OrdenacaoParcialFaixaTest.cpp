@@ -207,13 +207,26 @@ const Falha falhas[] = {
 
 // Move-only elements with a guard on each side: a moved-from element left in the range, a
 // guard compared or moved, a run that does not end, each shows.
+// encontraPivo, run like a method whose k is the position selected.
+struct EncontraPivoEmK {
+  static constexpr oi::DescricaoDoMetodo descricao{
+      "encontraPivo", "", 0, oi::Resultado::noInicio, true, false, false, nullptr, nullptr};
+  template <typename It, typename Menor>
+  static void faixa(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor) {
+    const std::ptrdiff_t n = ultimo - primeiro;
+    if (n >= 1)
+      oi::encontraPivo(primeiro, primeiro + (std::clamp<std::ptrdiff_t>(k, 1, n) - 1), ultimo,
+                       menor);
+  }
+};
+
 TEST(Faixa, UnderAFaultyOrderEveryMethodStaysInsideEndsAndKeepsItsElements) {
   for (const Falha& falha : falhas) {
     for (int n : {1, 2, 3, 7, 31, 100, 400}) {
       for (Forma forma : {Forma::aleatoria, Forma::poucasChaves, Forma::tubos}) {
         const unsigned semente = 5u * static_cast<unsigned>(n) + static_cast<unsigned>(forma);
         const std::vector<int> chaves = teste::geraChaves(forma, n, semente);
-        oi::paraCadaMetodoParcial([&](auto metodo) {
+        auto verifica = [&](auto metodo) {
           using Metodo = decltype(metodo);
           if constexpr (!std::is_same<Metodo, oi::metodos::InsercaoParcial>::value) {
             for (int k : {1, 2, n / 2, n}) {
@@ -222,7 +235,9 @@ TEST(Faixa, UnderAFaultyOrderEveryMethodStaysInsideEndsAndKeepsItsElements) {
                   << " n=" << n << " k=" << k << " seed=" << semente;
             }
           }
-        });
+        };
+        oi::paraCadaMetodoParcial(verifica);
+        verifica(EncontraPivoEmK());
       }
     }
   }
