@@ -329,7 +329,7 @@
         if (e.id === 0) return `O slot ${e.slot} fica vazio.` + fim;
         const de = r.origem[i];
         const veio = de > 0 ? `, que estava no slot ${de}` : ', que estava em mãos';
-        const duplo = slotDe(estado, e.id) !== e.slot || contaNoVetor(estado, e.id) > 1 ? ' (agora em dois slots)' : '';
+        const duplo = !r.mantemPermutacao && contaNoVetor(estado, e.id) > 1 ? ' (agora em dois slots)' : '';
         return `O slot ${e.slot} recebe ${ch(e.id)}${veio}${duplo}.` + fim;
       }
       case 'key':
@@ -886,7 +886,10 @@
     const linha = seis
       ? (passoAtual >= ultimoPasso ? 'Fim da corrida.' : `${visoes.filter((v, i) => passoAtual >= rastros[i].passos).length} de 6 métodos terminaram.`)
       : (resultados[0] ? resultados[0].linha : '');
-    $('narracao').textContent = `Passo ${passoAtual} de ${ultimoPasso}. ${linha}`;
+    const narracao = $('narracao');
+    narracao.textContent = '';
+    elemento('span', { class: 'sr-only' }, narracao).textContent = `Passo ${passoAtual} de ${ultimoPasso}. `;
+    narracao.append(linha);
     if (!seis && resultados[0]) mostraCodigo(rastros[0], resultados[0].estado, resultados[0].evento);
     mostraLimite(resultados.map((x) => x.estado));
     if (!tocando || performance.now() - ultimoEndereco > 1000) escreveEndereco();
@@ -1156,6 +1159,11 @@
     elemento('option', { value: 'todos' }, metodo).textContent = 'todos (os seis numa corrida)';
     criaDefinicoes();
     criaLegenda();
+    // On a phone the run comes first: the form and the legend open at a touch.
+    if (window.matchMedia('(max-width: 700px)').matches) {
+      $('caixa-formulario').open = false;
+      $('legenda').open = false;
+    }
     mostraVelocidade();
 
     $('primeiro').addEventListener('click', () => vaiPara(0));
