@@ -228,8 +228,8 @@ TEST_P(SorttraceBadAndBoundaryInput, OneErrorLineStatusOneNoFileOrThePage) {
 const std::vector<std::string> muitas(TestaRastro::maximoDeItens + 1, "3");
 const std::vector<std::string> todasAsQueCabem(TestaRastro::maximoDeItens, "3");
 
-std::vector<std::string> com(std::vector<std::string> inicio,
-                             const std::vector<std::string>& resto) {
+std::vector<std::string> seguidas(std::vector<std::string> inicio,
+                                  const std::vector<std::string>& resto) {
   inicio.insert(inicio.end(), resto.begin(), resto.end());
   return inicio;
 }
@@ -250,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"KeyNotAnInt", {"selecaoParcial", "1", "1", "2x"}, "chave invalida na posicao 2"},
         Caso{"KeyPastInt", {"selecaoParcial", "1", "2147483648"}, "chave invalida na posicao 1"},
         Caso{"NoKeys", {"selecaoParcial", "1"}, "numero de itens deve estar entre 1 e 200"},
-        Caso{"TooManyForThePage", com({"selecaoParcial", "1"}, muitas),
+        Caso{"TooManyForThePage", seguidas({"selecaoParcial", "1"}, muitas),
              "numero de itens deve estar entre 1 e 200"},
-        Caso{"AsManyAsThePageShows", com({"quicksortParcial", "1"}, todasAsQueCabem), nullptr},
+        Caso{"AsManyAsThePageShows", seguidas({"quicksortParcial", "1"}, todasAsQueCabem), nullptr},
         Caso{"SeedCountTooLarge",
              {"quicksortParcial", "1", "--semente", "7", "201"},
              "numero de itens deve estar entre 1 e 200"},

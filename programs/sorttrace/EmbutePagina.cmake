@@ -5,12 +5,32 @@
 # Run as: cmake -DFONTES=<folder> -DSAIDA=<header> -DRAIZ=<source> -DCODIGO=<paths> [-DWASM=<js>] -P ...
 set(delimitador "pagina_sorttrace")
 
+# Each text becomes an array of literals of at most `pedaco` bytes, cut after a line's end where
+# the piece has one (the long lines, the WebAssembly's base64, are ASCII), since a compiler need
+# not take a literal of more than 65536; the program joins them.
+set(pedaco 60000)
 function(literal nome texto)
   string(FIND "${texto}" ")${delimitador}\"" achado)
   if(NOT achado EQUAL -1)
     message(FATAL_ERROR "${nome} holds the literal's delimiter")
   endif()
-  set(conteudo "${conteudo}inline constexpr char ${nome}[] = R\"${delimitador}(${texto})${delimitador}\";\n\n"
+  set(partes "")
+  string(LENGTH "${texto}" resta)
+  while(resta GREATER pedaco)
+    string(SUBSTRING "${texto}" 0 ${pedaco} parte)
+    string(FIND "${parte}" "\n" fim REVERSE)
+    if(fim GREATER 0)
+      math(EXPR corte "${fim} + 1")
+      string(SUBSTRING "${texto}" 0 ${corte} parte)
+    else()
+      set(corte ${pedaco})
+    endif()
+    string(APPEND partes "R\"${delimitador}(${parte})${delimitador}\",\n")
+    string(SUBSTRING "${texto}" ${corte} -1 texto)
+    string(LENGTH "${texto}" resta)
+  endwhile()
+  string(APPEND partes "R\"${delimitador}(${texto})${delimitador}\"")
+  set(conteudo "${conteudo}inline constexpr const char* ${nome}[] = {\n${partes}};\n\n"
     PARENT_SCOPE)
 endfunction()
 

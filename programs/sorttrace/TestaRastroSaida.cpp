@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "partialsort/MetodosParciais.h"
 #include "programs/sorttrace/PaginaEmbutida.h"
@@ -12,6 +14,15 @@
 namespace cap4 {
 
 namespace {
+
+// A text the build embedded in pieces (programs/sorttrace/EmbutePagina.cmake), whole again.
+template <std::size_t N>
+std::string junta(const char* const (&partes)[N]) {
+  std::string texto;
+  for (const char* parte : partes)
+    texto += parte;
+  return texto;
+}
 
 // Text for a script element, which only "</" could end early: "<\/" reads the same in JSON and
 // in JavaScript strings.
@@ -43,11 +54,11 @@ std::string metodosEmJson() {
 
 void TestaRastro::escreveHtml(const std::string& json, std::ostream& saida) {
   // The template's marks, each once, in the order they stand.
-  const std::string pagina = pagina::html;
+  const std::string pagina = junta(pagina::html);
   const std::pair<const char*, std::string> partes[] = {
-      {"/*@ESTILO@*/", pagina::css},      {"/*@RASTRO@*/", paraScript(json)},
-      {"/*@METODOS@*/", metodosEmJson()}, {"/*@FONTES@*/", paraScript(pagina::fontes)},
-      {"/*@WASM@*/", pagina::wasm},       {"/*@CODIGO@*/", pagina::js},
+      {"/*@ESTILO@*/", junta(pagina::css)}, {"/*@RASTRO@*/", paraScript(json)},
+      {"/*@METODOS@*/", metodosEmJson()},   {"/*@FONTES@*/", paraScript(junta(pagina::fontes))},
+      {"/*@WASM@*/", junta(pagina::wasm)},  {"/*@CODIGO@*/", junta(pagina::js)},
   };
   std::size_t desde = 0;
   for (const auto& [marca, conteudo] : partes) {

@@ -859,6 +859,9 @@
     arquivoMostrado = null;
     funcaoMostrada = null;
     $('codigo').hidden = seis;
+    // The questions follow one method's run.
+    caixaQuiz.disabled = seis;
+    if (seis) caixaQuiz.checked = false;
     const t = rastros[0] ? rastros[0].t : null;
     $('resumo').textContent = !t ? 'Nenhum rastro.'
       : seis ? `Os seis métodos sobre as mesmas ${t.n} chaves, com k = ${t.k}, um passo de cada vez: cada passo é um evento da execução real.`
@@ -919,6 +922,7 @@
     relogio = null;
     botaoTocar.textContent = '▶ Tocar';
     botaoTocar.setAttribute('aria-pressed', 'false');
+    $('narracao').setAttribute('aria-live', 'polite');
     escreveEndereco();
   }
 
@@ -943,6 +947,8 @@
     passoDoInicio = passoAtual;
     botaoTocar.textContent = '■ Pausar';
     botaoTocar.setAttribute('aria-pressed', 'true');
+    // Read out while playing, the steps would drown each other: the narration speaks on pause.
+    $('narracao').setAttribute('aria-live', 'off');
     relogio = setTimeout(tique, 1000 / taxa());
   }
 
