@@ -234,6 +234,18 @@ test('stepping moves data-passo one by one, by buttons and keys; each step is on
   assert.ok(!marcados[p.last + 1] || !marcados[p.last + 1].includes('faixa'));
   assert.match(await pagina.textContent('section.vista .pilha'), /Chamadas: ordena 1\.\.20 › partição 1\.\.20$/);
   assert.match(await pagina.textContent('section.vista .estrutura'), /i = \d+, j = \d+/);
+  // The scans as the page follows them end where the method says they met: at the last step
+  // before each `partitioned`, i and j stand where it says, or one step short of it when an
+  // exchange ended the partition.
+  const fins = t.events.map((e, i) => (e.type === 'partitioned' ? i : -1)).filter((i) => i >= 0);
+  assert.ok(fins.length >= 3);
+  for (const q of fins) {
+    await abre(url + '#passo=' + q);
+    const [, iPagina, jPagina] = /i = (\d+), j = (\d+)/.exec(await pagina.textContent('section.vista .estrutura')).map(Number);
+    const { i: iFim, j: jFim } = t.events[q];
+    assert.ok((iPagina === iFim && jPagina === jFim) || (iPagina === iFim - 1 && jPagina === jFim + 1),
+      `partition ending at ${q}: the page's i = ${iPagina}, j = ${jPagina}; the method's ${iFim}, ${jFim}`);
+  }
   // Where the scans met is what the method told.
   const fim = t.events.findIndex((e, i) => i >= particao && e.type === 'partitioned') + 1;
   await abre(url + '#passo=' + (fim - 1));
@@ -264,7 +276,7 @@ test('the item in hand stays named, equal keys are told apart, insercaoParcial m
     assert.equal(mao[0], emMaos, 'step ' + s);
     if (emMaos !== 0) {
       const chave = String(t.items[emMaos - 1].key);
-      assert.ok(mao[1].startsWith('item em mãos' + chave), `step ${s}: ${mao[1]}`);
+      assert.ok(mao[1].startsWith('item em mãos:' + chave), `step ${s}: ${mao[1]}`);
       vistos++;
     }
   }
@@ -383,6 +395,25 @@ test('the quiz asks before a step, checks the answer and keeps a score', async (
   const agora = await passo();
   for (let n = 0; n < 10; n++) await pagina.click('[name="proximo"]');
   assert.equal(await passo(), agora + 10);
+
+  // heapsortParcial: which key leaves the heap, the root's, asked before the exchange.
+  const heap = gera('quiz-heap', ['heapsortParcial', '2', '6', '2', '9', '4', '7', '1', '8', '5']);
+  await abre(heap.url);
+  await pagina.check('[name="quiz"]');
+  let perguntas = 0;
+  while (perguntas < 2) {
+    for (let n = 0; n < 80 && !(await aberta()); n++) await pagina.click('[name="proximo"]');
+    if (!/Qual chave sai do heap/.test(await pagina.textContent('#texto-pergunta'))) {
+      await pagina.click('[name="pular"]');
+      continue;
+    }
+    const raiz = await pagina.$eval('svg.barras g.slot[data-slot="1"]', (g) => g.dataset.chave);
+    await pagina.fill('[name="resposta"]', raiz);
+    await pagina.click('[name="responder"]');
+    assert.match(await pagina.textContent('#retorno'), new RegExp(`^Certo: a chave ${raiz}`));
+    perguntas++;
+  }
+  assert.equal(await pagina.textContent('#placar'), 'Acertos: 2 de 2');
 });
 
 // The time of n steps as the page shows them, measured in the page.
@@ -432,11 +463,12 @@ test('200 items: the compared bars always in view, labels apart, no sideways scr
       if (e.type !== 'cmp') continue;
       const caixas = await pagina.$$eval('svg.barras g.slot[data-estado~="comparado"] rect.barra', (rs) => rs.map((r) => {
         const c = r.getBoundingClientRect();
-        return [c.left, c.right, c.width];
+        return [c.left, c.right, c.width, c.top, c.bottom];
       }));
       assert.equal(caixas.length, [e.a, e.b].filter((x) => x >= 0).length, 'step ' + s);
-      for (const [esquerda, direita, w] of caixas) {
+      for (const [esquerda, direita, w, topo, fundo] of caixas) {
         assert.ok(esquerda >= 0 && direita <= largura && w > 0, `step ${s} at ${largura}: ${esquerda}..${direita}`);
+        assert.ok(topo >= 0 && fundo <= 900, `step ${s} at ${largura}: rows ${topo}..${fundo} of 900`);
       }
       vistos++;
     }

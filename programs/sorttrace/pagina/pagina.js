@@ -623,7 +623,7 @@
       mao.classList.toggle('cheia', emMaos !== 0);
       mao.setAttribute('data-item', emMaos);
       mao.innerHTML = '';
-      elemento('span', {}, mao).textContent = 'item em mãos';
+      elemento('span', {}, mao).textContent = 'item em mãos:';
       elemento('span', { class: 'chave' }, mao).textContent = emMaos !== 0 ? rotulo(r, estado, emMaos) : '—';
 
       if (arvore) arvore(estado, heap, comparados, movidos, terminou);
