@@ -1,6 +1,7 @@
 // sorttrace's argument handling: each line of the bytes is one argument (-o and the argument after
 // it are dropped, so nothing is written to disk). Any input gives either one "Erro: " line with
-// status 1, or status 0 with the usage (no arguments), a whole JSON document, or a whole page.
+// status 1, or status 0 with the usage (no arguments) or the help (-h, --help), a whole JSON
+// document, or a whole page.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   if (status == 1) {
     if (!comeca(texto, "Erro: ") || texto.find('\n') != texto.size() - 1) std::abort();
   } else if (status == 0) {
-    const bool uso = argumentos.empty() && comeca(texto, "Uso: ");
+    const bool ajuda = std::any_of(argumentos.begin(), argumentos.end(),
+                                   [](const std::string& a) { return a == "-h" || a == "--help"; });
+    const bool uso = (argumentos.empty() || ajuda) && comeca(texto, "Uso: ");
     const bool json =
         comeca(texto, R"({"format":"ordenacaointerna-trace")") && termina(texto, "]}\n");
     const bool pagina = comeca(texto, "<!DOCTYPE html>") && termina(texto, "</html>\n");

@@ -1,4 +1,5 @@
-// sorttrace in process (its JSON, its page, its seed) and as a process (its bad input).
+// sorttrace in process (its JSON, its page, its seed, the page's entry to the library) and as a
+// process (its bad input, its help and man page).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,10 @@
 
 #include "items/MeuItem.h"
 #include "permutation/PermutacaoRandomica.h"
+#include "programs/sorttrace/NoNavegador.h"
 #include "programs/sorttrace/TestaRastro.h"
 #include "tests/support/ExecucaoLimpa.h"
+#include "tests/support/PaginaDoManual.h"
 
 namespace {
 
@@ -120,8 +123,50 @@ TEST(Sorttrace, PageCarriesItsCodeAndTheTrace) {
       << "the page names no address but the SVG namespace";
 }
 
+TEST(Sorttrace, TheDataCannotEndItsScriptElement) {
+  // A direct call with text that would close the element: the page keeps one "</script" per
+  // script element of its own, and the data reads back the same in JSON ("<\/" is "</").
+  const std::string dados = R"({"a":"</script><script>x()</script>","b":"</SCRIPT","c":"<<//"})";
+  std::ostringstream com;
+  TestaRastro::escreveHtml(dados, com);
+  std::ostringstream sem;
+  TestaRastro::escreveHtml("{}", sem);
+  auto conta = [](const std::string& texto, const std::string& parte) {
+    std::size_t n = 0;
+    for (std::size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(conta(com.str(), "</"), conta(sem.str(), "</"));
+  EXPECT_NE(
+      com.str().find(R"({"a":"<\/script><script>x()<\/script>","b":"<\/SCRIPT","c":"<<\//"})"),
+      std::string::npos);
+}
+
+TEST(Sorttrace, ThePagesEntryAnswersAsTheProgramDoes) {
+  for (const std::vector<std::string>& argumentos :
+       {std::vector<std::string>{"tevosortParcial", "2", "5", "1", "4", "2", "3"},
+        std::vector<std::string>{"todos", "3", "--semente", "4", "9"},
+        std::vector<std::string>{"insercaoParcial", "9", "1", "2"},
+        std::vector<std::string>{"selecaoParcial", "1", "--svg"}}) {
+    std::string linhas;
+    for (const std::string& a : argumentos)
+      linhas += a + "\n";
+    EXPECT_EQ(sorttraceRastreia(linhas.c_str()), roda(argumentos).saida) << linhas;
+  }
+  // What only the native program does is refused with one line.
+  for (const char* linhas : {"--html\nheap\n1\n2\n3\n4\n5\n6", "--help", ""})
+    EXPECT_EQ(std::string(sorttraceRastreia(linhas)), "Erro: a pagina pede so o rastro em JSON\n")
+        << linhas;
+  EXPECT_EQ(std::string(sorttraceRastreia(nullptr)), "Erro: a pagina pede so o rastro em JSON\n");
+}
+
+// A file of the test's own, since CTest runs the cases side by side.
 std::string arquivoTemporario() {
-  std::string nome = testing::TempDir() + "sorttrace_saida.json";
+  const testing::TestInfo* teste = testing::UnitTest::GetInstance()->current_test_info();
+  std::string proprio = std::string(teste->test_suite_name()) + "_" + teste->name();
+  std::replace(proprio.begin(), proprio.end(), '/', '_');
+  std::string nome = testing::TempDir() + "sorttrace_" + proprio + ".saida";
   std::remove(nome.c_str());
   return nome;
 }
@@ -143,68 +188,100 @@ TEST(Sorttrace, WritesTheFileNamedAndNothingElse) {
 }
 
 // cppcheck sees no use of the last two members, which the test reads through a structured binding.
-struct Ruim {
+struct Caso {
   const char* nome;
   // cppcheck-suppress unusedStructMember
   std::vector<std::string> argumentos;
   // cppcheck-suppress unusedStructMember
-  const char* mensagem;
+  const char* mensagem;  ///< the error, without "Erro: "; null for an input at a bound, accepted
 };
 
-void PrintTo(const Ruim& r, std::ostream* saida) {
-  *saida << r.nome;
+void PrintTo(const Caso& c, std::ostream* saida) {
+  *saida << c.nome;
 }
 
-class SorttraceBadInput : public testing::TestWithParam<Ruim> {};
+class SorttraceBadAndBoundaryInput : public testing::TestWithParam<Caso> {};
 
-TEST_P(SorttraceBadInput, OneErrorLineStatusOneNoFile) {
+// Bad input: one error line, status 1 and no file. Input at a bound: the page in the file, and
+// nothing on the output.
+TEST_P(SorttraceBadAndBoundaryInput, OneErrorLineStatusOneNoFileOrThePage) {
   const std::string nome = arquivoTemporario();
   std::vector<std::string> argumentos{"--html", "-o", nome};
   argumentos.insert(argumentos.end(), GetParam().argumentos.begin(), GetParam().argumentos.end());
   const Rodada r = roda(argumentos);
+  if (GetParam().mensagem == nullptr) {
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.status, 0);
+    std::ifstream arquivo(nome);
+    std::stringstream conteudo;
+    conteudo << arquivo.rdbuf();
+    EXPECT_EQ(conteudo.str().rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(conteudo.str().find("\"traces\":["), std::string::npos);
+    std::remove(nome.c_str());
+    return;
+  }
   EXPECT_EQ(r.saida, std::string("Erro: ") + GetParam().mensagem + "\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(existe(nome));
 }
 
 const std::vector<std::string> muitas(TestaRastro::maximoDeItens + 1, "3");
+const std::vector<std::string> todasAsQueCabem(TestaRastro::maximoDeItens, "3");
+
+std::vector<std::string> seguidas(std::vector<std::string> inicio,
+                                  const std::vector<std::string>& resto) {
+  inicio.insert(inicio.end(), resto.begin(), resto.end());
+  return inicio;
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SorttraceBadInput,
+    Cases, SorttraceBadAndBoundaryInput,
     testing::Values(
-        Ruim{
+        Caso{
             "UnknownMethod", {"bubbleParcial", "2", "1", "2"}, "metodo desconhecido bubbleParcial"},
-        Ruim{"UnknownMethodAlone", {"bubble"}, "metodo desconhecido bubble"},
-        Ruim{"NoK", {"selecaoParcial"}, "falta o valor de k"},
-        Ruim{"KZero", {"selecaoParcial", "0", "1", "2"}, "k deve ser um inteiro entre 1 e 2"},
-        Ruim{"KAboveN", {"todos", "3", "1", "2"}, "k deve ser um inteiro entre 1 e 2"},
-        Ruim{"KNotANumber",
+        Caso{"UnknownMethodAlone", {"bubble"}, "metodo desconhecido bubble"},
+        Caso{"NoK", {"selecaoParcial"}, "falta o valor de k"},
+        Caso{"KZero", {"selecaoParcial", "0", "1", "2"}, "k deve ser um inteiro entre 1 e 2"},
+        Caso{"KAboveN", {"todos", "3", "1", "2"}, "k deve ser um inteiro entre 1 e 2"},
+        Caso{"KEqualToN", {"selecaoParcial", "2", "1", "2"}, nullptr},
+        Caso{"KNotANumber",
              {"selecaoParcial", "dois", "1", "2"},
              "k deve ser um inteiro entre 1 e 2"},
-        Ruim{"KeyNotAnInt", {"selecaoParcial", "1", "1", "2x"}, "chave invalida na posicao 2"},
-        Ruim{"KeyPastInt", {"selecaoParcial", "1", "2147483648"}, "chave invalida na posicao 1"},
-        Ruim{"NoKeys", {"selecaoParcial", "1"}, "numero de itens deve estar entre 1 e 200"},
-        Ruim{"TooManyForThePage",
-             [] {
-               std::vector<std::string> a{"selecaoParcial", "1"};
-               a.insert(a.end(), muitas.begin(), muitas.end());
-               return a;
-             }(),
+        Caso{"KeyNotAnInt", {"selecaoParcial", "1", "1", "2x"}, "chave invalida na posicao 2"},
+        Caso{"KeyPastInt", {"selecaoParcial", "1", "2147483648"}, "chave invalida na posicao 1"},
+        Caso{"NoKeys", {"selecaoParcial", "1"}, "numero de itens deve estar entre 1 e 200"},
+        Caso{"TooManyForThePage", seguidas({"selecaoParcial", "1"}, muitas),
              "numero de itens deve estar entre 1 e 200"},
-        Ruim{"SeedCountTooLarge",
+        Caso{"AsManyAsThePageShows", seguidas({"quicksortParcial", "1"}, todasAsQueCabem), nullptr},
+        Caso{"SeedCountTooLarge",
              {"quicksortParcial", "1", "--semente", "7", "201"},
              "numero de itens deve estar entre 1 e 200"},
-        Ruim{"SeedNotANumber",
+        Caso{"SeedCountZero",
+             {"quicksortParcial", "1", "--semente", "7", "0"},
+             "numero de itens deve estar entre 1 e 200"},
+        Caso{"SeedCountOne", {"selecaoParcial", "1", "--semente", "1", "1"}, nullptr},
+        Caso{"SeedNotANumber",
              {"quicksortParcial", "1", "--semente", "-7", "20"},
              "semente deve ser um inteiro entre 0 e 4294967295"},
-        Ruim{"HeapTooFew",
+        Caso{"SeedWithoutCount",
+             {"quicksortParcial", "1", "--semente", "7"},
+             "--semente pede a semente e o numero de itens"},
+        Caso{"HeapTooFew",
              {"heap", "1", "2", "3", "4", "5"},
              "numero de itens deve estar entre 6 e 200"},
-        Ruim{"UnknownOption", {"--svg", "heap", "1"}, "opcao desconhecida --svg"},
-        Ruim{"KeysAndSeed",
+        Caso{"HeapFewestBySeed", {"heap", "--semente", "1", "6"}, nullptr},
+        Caso{"HeapSeedCountTooFew",
+             {"heap", "--semente", "1", "5"},
+             "numero de itens deve estar entre 6 e 200"},
+        Caso{"OutputNamedLast",
+             {"heapsortParcial", "1", "3", "-o"},
+             "falta o nome do arquivo depois de -o"},
+        Caso{"UnknownOption", {"--svg", "heap", "1"}, "opcao desconhecida: --svg"},
+        Caso{"UnknownOptionBeforeHelp", {"-x", "--help"}, "opcao desconhecida: -x"},
+        Caso{"KeysAndSeed",
              {"heapsortParcial", "1", "4", "--semente", "1", "9"},
              "chaves e --semente ao mesmo tempo"}),
-    [](const testing::TestParamInfo<Ruim>& info) { return std::string(info.param.nome); });
+    [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
 teste::Resultado rodaSorttrace(const std::vector<std::string>& argumentos) {
   std::vector<std::string> linha{"./sorttrace"};
@@ -226,6 +303,27 @@ TEST(Sorttrace, AsAProcessBadInputExitsOneAndAFolderItCannotWriteIsAnError) {
   r = rodaSorttrace({});
   EXPECT_EQ(r.saida.rfind("Uso: sorttrace", 0), 0u);
   EXPECT_EQ(r.status, 0);
+}
+
+TEST(Sorttrace, HelpIsWrittenAndNothingRunsAndTheManPageSaysTheSame) {
+  const teste::Resultado r = rodaSorttrace({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.saida.rfind("Uso: ./sorttrace [--html] [-o arquivo] (<metodo|todos> <k> | heap)", 0),
+            0u)
+      << r.saida;
+  EXPECT_EQ(r.saida.find("\"format\""), std::string::npos);
+  std::string nomes = "Metodos:";
+  for (const TestaRastro::Metodo& m : TestaRastro::metodos())
+    nomes += std::string(" ") + m.nome;
+  EXPECT_NE(r.saida.find(nomes + "."), std::string::npos) << "the table's methods, in its order";
+  for (const std::vector<std::string>& argumentos :
+       {std::vector<std::string>{"-h"}, std::vector<std::string>{"--html", "-h", "bubble"},
+        std::vector<std::string>{"selecaoParcial", "1", "--help", "-x"}}) {
+    const teste::Resultado outra = rodaSorttrace(argumentos);
+    EXPECT_EQ(outra.saida, r.saida);
+    EXPECT_EQ(outra.status, 0);
+  }
+  teste::verificaManual(r.saida, MAN_DIR "/sorttrace.1", "sorttrace");
 }
 
 }  // namespace

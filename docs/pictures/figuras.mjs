@@ -1,5 +1,5 @@
 // Makes the README's pictures from real traces: a screenshot of the sorttrace page in the middle
-// of a quicksortParcial run, and an animated GIF of insercaoParcial, one frame a step.
+// of a quicksortParcial run, and an animated GIF of insercaoParcial's view, one frame a step.
 //
 //   node docs/pictures/figuras.mjs [path/to/sorttrace [folder]]
 //
@@ -34,30 +34,39 @@ const navegador = await chromium.launch({
     '--disable-component-update', '--disable-sync'],
 });
 try {
-  const pagina = await navegador.newPage({ viewport: { width: 1100, height: 560 } });
+  const pagina = await navegador.newPage({ viewport: { width: 1280, height: 1000 } });
+  const abre = async (url) => {
+    await pagina.goto('about:blank');
+    await pagina.goto(url);
+    await pagina.waitForSelector('html[data-pronto="true"]');
+  };
+  const passos = () => pagina.evaluate(() => Number(document.documentElement.dataset.passos));
 
-  // The middle of a quicksortParcial run on sorttrial's shuffle of seed 7.
+  // The page in the middle of a quicksortParcial run on sorttrial's shuffle of seed 7, at a step
+  // inside a partition: its range, pivot and scans, the calls, the code that runs.
   const quick = gera('quick', ['quicksortParcial', '5', '--semente', '7', '20']);
-  await pagina.goto(quick);
-  const total = await pagina.$eval('#passo', (el) => Number(/de (\d+)/.exec(el.textContent)[1]));
-  await pagina.goto(quick + '#passo=' + Math.floor(total / 2));
-  await pagina.reload();
+  await abre(quick);
+  const meio = Math.floor((await passos()) / 2);
+  await abre(quick + '#passo=' + meio);
+  await pagina.evaluate(() => { document.getElementById('caixa-formulario').open = false; });
   await pagina.screenshot({ path: join(destino, 'quicksortParcial.png') });
 
-  // insercaoParcial, every step, the view only.
+  // insercaoParcial, every step (one event each), the view only: the item in hand, the sentinel,
+  // the items it loses.
   const insercao = gera('insercao', ['insercaoParcial', '4', '6', '11', '3', '9', '1', '8', '12', '2', '7', '5']);
-  await pagina.setViewportSize({ width: 760, height: 540 });
-  await pagina.goto(insercao);
-  const passos = await pagina.$eval('#passo', (el) => Number(/de (\d+)/.exec(el.textContent)[1]));
+  await pagina.setViewportSize({ width: 760, height: 700 });
+  await abre(insercao);
+  const vista = await pagina.$('section.vista');
+  const total = await passos();
   const quadros = [];
-  for (let s = 0; s <= passos; s++) {
+  for (let s = 0; s <= total; s++) {
     const quadro = join(pasta, `quadro${String(s).padStart(4, '0')}.png`);
-    await pagina.screenshot({ path: quadro });
+    await vista.screenshot({ path: quadro });
     quadros.push(quadro);
     await pagina.keyboard.press('ArrowRight');
   }
-  // Each step shows for 0.7 s, the last for 3 s, then it starts over.
-  execFileSync('convert', ['-delay', '70', ...quadros.slice(0, -1), '-delay', '300', quadros.at(-1),
+  // Each step shows for 0.45 s, the last for 3 s, then it starts over.
+  execFileSync('convert', ['-delay', '45', ...quadros.slice(0, -1), '-delay', '300', quadros.at(-1),
     '-loop', '0', '+dither', '-layers', 'Optimize', join(destino, 'insercaoParcial.gif')]);
 } finally {
   await navegador.close();

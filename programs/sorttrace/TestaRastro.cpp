@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -12,7 +9,6 @@
 #include "partialsort/MetodosParciais.h"
 #include "permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
-#include "programs/sorttrace/PaginaEmbutida.h"
 #include "trace/ItemRastreado.h"
 
 namespace cap4 {
@@ -226,32 +222,8 @@ void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const std:
 
 namespace {
 
-void substitui(std::string& texto, const std::string& marca, const std::string& conteudo) {
-  const std::size_t onde = texto.find(marca);
-  if (onde != std::string::npos) texto.replace(onde, marca.size(), conteudo);
-}
-
-}  // namespace
-
-void TestaRastro::escreveHtml(const std::string& json, std::ostream& saida) {
-  std::string pagina = pagina::html;
-  substitui(pagina, "/*@ESTILO@*/", pagina::css);
-  substitui(pagina, "/*@CODIGO@*/", pagina::js);
-  // The trace sits in a script element, which only "</" could end early.
-  std::string dados;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    if (json[i] == '<' && i + 1 < json.size() && json[i + 1] == '/')
-      dados += "<\\";
-    else
-      dados += json[i];
-  }
-  substitui(pagina, "/*@RASTRO@*/", dados);
-  saida << pagina;
-}
-
-namespace {
-
 struct Pedido {
+  bool ajuda = false;
   bool html = false;
   std::string arquivo;
   std::string metodo;
@@ -262,17 +234,48 @@ struct Pedido {
   std::string contagem;
 };
 
-const char* const uso =
-    "Uso: sorttrace [--html] [-o arquivo] <metodo|todos> <k> (<chaves...> | --semente <s> <n>)\n"
-    "     sorttrace [--html] [-o arquivo] heap (<chaves...> | --semente <s> <n>)\n"
-    "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial quicksortParcial "
-    "tevosortParcial\n";
+// The usage's argument forms, after the program's name.
+constexpr const char* argumentosDoUso =
+    "[--html] [-o arquivo] (<metodo|todos> <k> | heap) (<chaves...> | --semente <s> <n>)";
+
+// Everything the help text says after its usage line and before the list of methods; the man
+// page says the same.
+constexpr const char* textoDaAjuda =
+    R"(Roda um metodo de ordenacao parcial da biblioteca, ou os seis com todos,
+sobre itens que registram cada comparacao e cada movimento, e escreve o rastro
+em JSON, ou uma pagina HTML que o mostra passo a passo e abre sem rede; heap
+roda as operacoes do queuetrial sobre um heap de minimo. As chaves sao
+inteiros, de 1 a 200 (de 6 a 200 para heap), e k vai de 1 ao numero de chaves.
+)";
+
+// What the help says after the list of methods.
+constexpr const char* opcoesDaAjuda = R"(
+Opcoes:
+  --html
+      escreve a pagina HTML em vez do JSON
+  -o arquivo
+      escreve em arquivo em vez da saida padrao, so depois de feito o rastro
+  --semente s n
+      usa as chaves 1 a n embaralhadas a partir da semente s, um inteiro de 0 a
+      4294967295, como sorttrial --semente s as embaralha
+  -h, --help
+      escreve o texto de ajuda e termina
+
+Status de saida:
+  0  o rastro foi escrito, ou o uso ou o texto de ajuda
+  1  entrada invalida ou arquivo que nao se pode escrever; uma linha "Erro: "
+     diz qual
+)";
 
 // Returns an error text, or an empty one when the arguments have the right shape.
 std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido) {
   std::vector<std::string> posicionais;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];
+    if (a == "-h" || a == "--help") {
+      pedido.ajuda = true;
+      return "";
+    }
     if (a == "--html") {
       pedido.html = true;
     } else if (a == "-o") {
@@ -284,7 +287,7 @@ std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido)
       pedido.semente = argumentos[++i];
       pedido.contagem = argumentos[++i];
     } else if (a.size() > 1 && a[0] == '-' && (a[1] < '0' || a[1] > '9')) {
-      return "opcao desconhecida " + a;
+      return "opcao desconhecida: " + a;
     } else {
       posicionais.push_back(a);
     }
@@ -342,18 +345,39 @@ std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& cha
 
 }  // namespace
 
-int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostream& saida) {
+const char* TestaRastro::uso() {
+  return "Uso: sorttrace [--html] [-o arquivo] <metodo|todos> <k> (<chaves...> | --semente <s> "
+         "<n>)\n"
+         "     sorttrace [--html] [-o arquivo] heap (<chaves...> | --semente <s> <n>)\n"
+         "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial "
+         "quicksortParcial tevosortParcial\n";
+}
+
+std::string TestaRastro::ajuda(const std::string& nome) {
+  std::string texto = "Uso: " + nome + " " + argumentosDoUso + "\n" + textoDaAjuda + "\nMetodos:";
+  for (const Metodo& m : metodos())
+    texto += std::string(" ") + m.nome;
+  return texto + ".\n" + opcoesDaAjuda;
+}
+
+TestaRastro::Resposta TestaRastro::responde(const std::vector<std::string>& argumentos) {
+  Resposta resposta;
   if (argumentos.empty()) {
-    saida << uso << std::flush;
-    return 0;
+    resposta.tipo = Resposta::Tipo::uso;
+    return resposta;
   }
-  auto erro = [&saida](const std::string& texto) {
-    saida << "Erro: " << texto << std::endl;
-    return 1;
+  auto erro = [&resposta](std::string texto) {
+    resposta.tipo = Resposta::Tipo::erro;
+    resposta.texto = std::move(texto);
+    return resposta;
   };
   Pedido pedido;
   std::string problema = lePedido(argumentos, pedido);
   if (!problema.empty()) return erro(problema);
+  if (pedido.ajuda) {
+    resposta.tipo = Resposta::Tipo::ajuda;
+    return resposta;
+  }
   const bool heap = pedido.metodo == "heap";
   std::vector<int> chaves;
   std::uint32_t semente = 0;
@@ -374,31 +398,11 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
   }
   std::ostringstream json;
   escreveJson(execucoes, pedido.comSemente ? &semente : nullptr, json);
-  std::ostringstream documento;
-  if (pedido.html)
-    escreveHtml(json.str(), documento);
-  else
-    documento << json.str();
-
-  if (pedido.arquivo.empty()) {
-    saida << documento.str() << std::flush;
-    return 0;
-  }
-  std::ofstream arquivo(pedido.arquivo, std::ios::binary);
-  if (!arquivo) return erro("nao foi possivel escrever " + pedido.arquivo);
-  arquivo << documento.str();
-  arquivo.close();
-  if (!arquivo) {
-    std::remove(pedido.arquivo.c_str());  // a write cut short leaves no half a file behind
-    return erro("nao foi possivel escrever " + pedido.arquivo);
-  }
-  return 0;
-}
-
-void TestaRastro::main(int argc, char** argv) {
-  const std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const int status = executa(argumentos, std::cout);
-  if (status != 0) std::exit(status);
+  resposta.tipo = Resposta::Tipo::documento;
+  resposta.texto = json.str();
+  resposta.html = pedido.html;
+  resposta.arquivo = pedido.arquivo;
+  return resposta;
 }
 
 }  // namespace cap4

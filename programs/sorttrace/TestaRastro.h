@@ -16,7 +16,12 @@
 /// Output goes to standard output, or with `-o ARQUIVO` to that file, which is written only once
 /// the whole trace is made. Bad input gets one "Erro: " line on standard output, exit status 1,
 /// and no file: an unknown method or option, k outside 1..n, a key or seed that is not a whole
-/// int, no keys, or more items than the page shows (maximoDeItens).
+/// int, no keys, or more items than the page shows (maximoDeItens). `-h` or `--help` before any
+/// bad argument writes the help text and nothing else.
+///
+/// The reading of the arguments and the traces (`responde`, in TestaRastro.cpp) need nothing of
+/// the page, so that the page's WebAssembly (NoNavegador.cpp) is built from them; writing the
+/// page and the files (TestaRastroSaida.cpp) is the native program's part.
 #ifndef ORDENACAOINTERNA_PROGRAMS_SORTTRACE_TESTARASTRO_H
 #define ORDENACAOINTERNA_PROGRAMS_SORTTRACE_TESTARASTRO_H
 
@@ -72,11 +77,34 @@ class TestaRastro {
   /// Writes the page with the JSON document inside it.
   static void escreveHtml(const std::string& json, std::ostream& saida);
 
+  /// What a list of arguments asks for, once read and, for a document, run.
+  struct Resposta {
+    enum class Tipo {
+      uso,        ///< no arguments: the usage lines
+      ajuda,      ///< -h or --help: the help text
+      documento,  ///< the traces' JSON document, in `texto`
+      erro,       ///< bad input: `texto` says what, without "Erro: "
+    };
+    Tipo tipo = Tipo::erro;
+    std::string texto;
+    bool html = false;    ///< documento: written as the page
+    std::string arquivo;  ///< documento: the file to write, or empty for the output
+  };
+  /// Reads `argumentos` (without the program name) and, when they ask for a document, runs the
+  /// traces and makes their JSON. Writes nothing and touches no file.
+  static Resposta responde(const std::vector<std::string>& argumentos);
+  /// The usage lines written when no argument is given.
+  static const char* uso();
+  /// The help text, its usage line naming the program `nome`.
+  static std::string ajuda(const std::string& nome);
+
   /// The whole program; ends the process with the status executa returns.
   static void main(int argc, char** argv);
-  /// The program for the arguments given (without the program name), writing messages and, when
-  /// no file is named, the trace to `saida`. Returns the exit status: 0, or 1 after bad input.
-  static int executa(const std::vector<std::string>& argumentos, std::ostream& saida);
+  /// The program for the arguments given (without the program name, which `nome` is), writing
+  /// messages and, when no file is named, the trace to `saida`. Returns the exit status: 0, or 1
+  /// after bad input.
+  static int executa(const std::vector<std::string>& argumentos, std::ostream& saida,
+                     const std::string& nome = "sorttrace");
 };
 
 }  // namespace cap4

@@ -1,12 +1,15 @@
-// The sorttrace page in a real browser: pages written by the program are opened from disk, stepped
-// with the buttons, the keys and the address, and their bars and tree compared with a replay of
-// the trace made here, independently of the page's own code.
+// The sorttrace page in a real browser: pages written by the program are opened from disk, run on
+// typed keys through the form (the library's own code, compiled to WebAssembly), stepped with the
+// buttons, the keys and the address, and their bars and tree compared with a replay of the trace
+// made here, independently of the page's own code; axe-core checks them at a laptop's width and
+// a phone's.
 //
 // SORTTRACE names the program; CHROMIUM the browser (else `chromium` on PATH).
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -14,7 +17,10 @@ import { chromium } from 'playwright-core';
 
 const programa = process.env.SORTTRACE;
 assert.ok(programa, 'SORTTRACE must name the sorttrace program');
+const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const pasta = mkdtempSync(join(tmpdir(), 'sorttrace-pagina-'));
+const SEIS = ['selecaoParcial', 'insercaoParcial', 'insercaoParcial2', 'heapsortParcial',
+  'quicksortParcial', 'tevosortParcial'];
 let navegador;
 let pagina;
 let falhas = [];
@@ -30,7 +36,7 @@ before(async () => {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
-  const contexto = await navegador.newContext({ viewport: { width: 1300, height: 900 } });
+  const contexto = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
   // The page needs no network: any request for something not on disk is a fault.
   await contexto.route('**/*', (rota) => {
     const url = rota.request().url();
@@ -48,165 +54,296 @@ after(async () => {
   rmSync(pasta, { recursive: true, force: true });
 });
 
-afterEach(() => {
+afterEach(async () => {
   const vistas = falhas;
   falhas = [];
+  await pagina.setViewportSize({ width: 1280, height: 900 });
   assert.deepEqual(vistas, [], 'console errors or requests');
 });
 
-// Writes the page for `args` and returns its address with the trace it holds.
+const json = (args) => JSON.parse(execFileSync(programa, args, { encoding: 'utf8', maxBuffer: 1 << 28 }));
+
+// Writes the page for `args` and returns its address with the traces it holds.
 function gera(nome, args) {
   const arquivo = join(pasta, nome + '.html');
   execFileSync(programa, ['--html', '-o', arquivo, ...args]);
-  const documento = JSON.parse(execFileSync(programa, args, { encoding: 'utf8' }));
-  return { url: pathToFileURL(arquivo).href, traces: documento.traces };
+  return { url: pathToFileURL(arquivo).href, arquivo, traces: json(args).traces };
 }
 
-// The steps of a trace: each ends after a comparison or a key change; a mark starts a new one.
-function passosDe(t) {
-  const passos = [];
-  let atual = [];
-  for (const e of t.events) {
-    if (e.type === 'op' && atual.length) { passos.push(atual); atual = []; }
-    atual.push(e);
-    if (e.type === 'cmp' || e.type === 'key') { passos.push(atual); atual = []; }
-  }
-  if (atual.length) passos.push(atual);
-  return passos;
+async function abre(url, largura = 1280, altura = 900) {
+  await pagina.setViewportSize({ width: largura, height: altura });
+  await pagina.goto('about:blank');
+  await pagina.goto(url);
+  await pagina.waitForSelector('html[data-pronto="true"]');
 }
 
-// Slots and keys after the first s steps, as [{slot, item, key}].
+// Slots and keys after the first s events, as [{slot, chave}] ('' for an empty slot).
 function replay(t, s) {
   const slots = t.initial.slice();
   const chaves = {};
   for (const i of t.items) chaves[i.id] = i.key;
-  for (const passo of passosDe(t).slice(0, s)) {
-    for (const e of passo) {
-      if (e.type === 'set') slots[e.slot] = e.id;
-      if (e.type === 'key') chaves[e.id] = e.key;
-    }
+  for (const e of t.events.slice(0, s)) {
+    if (e.type === 'set') slots[e.slot] = e.id;
+    if (e.type === 'key') chaves[e.id] = e.key;
   }
-  return slots.map((item, slot) => ({ slot, item, key: item === 0 ? '' : String(chaves[item]) }));
+  return slots.map((item, slot) => ({ slot, chave: item === 0 ? '' : String(chaves[item]) }));
 }
 
 async function barras(secao = 'section.vista') {
-  return pagina.$$eval(secao + ' g.slot', (gs) => gs.map((g) => ({
-    slot: Number(g.dataset.slot), item: Number(g.dataset.item), key: g.dataset.key })));
+  return pagina.$$eval(secao + ' svg.barras g.slot', (gs) => gs.map((g) => ({
+    slot: Number(g.dataset.slot), chave: g.dataset.chave })));
 }
 
-const passoMostrado = () => pagina.$eval('#passo', (el) => el.textContent);
+async function estados(secao = 'section.vista') {
+  return pagina.$$eval(secao + ' svg.barras g.slot', (gs) => gs.map((g) => g.dataset.estado.split(' ').filter(Boolean)));
+}
 
-test('single method: the buttons, the keys and the address step through the trace', async () => {
+const passo = () => pagina.evaluate(() => Number(document.documentElement.dataset.passo));
+const passos = () => pagina.evaluate(() => Number(document.documentElement.dataset.passos));
+const rastroNaPagina = async () => JSON.parse(await pagina.evaluate(() => window.sorttrace.rastro()));
+
+async function executaNoFormulario(chaves, k, metodo) {
+  await pagina.fill('[name="chaves"]', chaves);
+  await pagina.fill('[name="k"]', String(k));
+  await pagina.selectOption('[name="metodo"]', metodo);
+  await pagina.click('[name="executar"]');
+}
+
+test('the form runs each method on typed keys: the k smallest in order, and the very trace sorttrace writes', async () => {
+  const { url } = gera('formulario', ['quicksortParcial', '2', '5', '1', '4', '2', '3']);
+  await abre(url);
+  const chaves = ['42', '7', '19', '3', '25', '8', '-4', '19', '0', '11'];
+  const k = 4;
+  const menores = chaves.map(Number).sort((a, b) => a - b).slice(0, k).map(String);
+  for (const metodo of SEIS) {
+    await executaNoFormulario(chaves.join(', '), k, metodo);
+    const documento = await rastroNaPagina();
+    assert.deepEqual(documento, json([metodo, String(k), ...chaves]), metodo + ': the page ran the library');
+    assert.equal(await passos(), documento.traces[0].events.length);
+    await pagina.click('[name="ultimo"]');
+    const fim = (await barras()).map((b) => b.chave);
+    const resultado = metodo === 'heapsortParcial' ? fim.slice(-k).reverse() : fim.slice(1, k + 1);
+    assert.deepEqual(resultado, menores, metodo);
+    assert.match(pagina.url(), new RegExp(`#metodo=${metodo}&k=${k}&chaves=${chaves.join(',')}&passo=\\d+$`));
+  }
+  await executaNoFormulario(chaves.join(' '), k, 'todos');
+  assert.deepEqual(await rastroNaPagina(), json(['todos', String(k), ...chaves]));
+  assert.deepEqual(await pagina.$$eval('section.vista', (ss) => ss.map((s) => s.dataset.method)), SEIS);
+
+  // The random keys are the library's shuffle of 1..n, run in the page too.
+  await pagina.fill('[name="n"]', '12');
+  await pagina.fill('[name="semente"]', '3');
+  await pagina.click('[name="sortear"]');
+  const sorteadas = (await pagina.inputValue('[name="chaves"]')).split(' ');
+  assert.deepEqual(sorteadas.map(Number).sort((a, b) => a - b), Array.from({ length: 12 }, (_, i) => i + 1));
+  await executaNoFormulario(sorteadas.join(' '), 3, 'tevosortParcial');
+  assert.deepEqual(await rastroNaPagina(), json(['tevosortParcial', '3', ...sorteadas]));
+});
+
+test('bad input gets its message beside the field, and the run on show stays', async () => {
+  const { url, traces } = gera('ruim', ['insercaoParcial', '2', '5', '1', '4', '2', '3']);
+  await abre(url);
+  const antes = await barras();
+  const casos = [
+    ['chaves', '5 x 3', '2', /«x» não é um número inteiro/],
+    ['chaves', '5 2147483648', '1', /não cabe num int/],
+    ['chaves', '', '1', /ao menos uma chave/],
+    ['chaves', Array(201).fill('3').join(' '), '1', /No máximo 200 chaves; há 201/],
+    ['k', '5 1 4', '4', /k deve ser um inteiro de 1 a 3/],
+    ['k', '5 1 4', 'dois', /k deve ser um inteiro de 1 a 3/],
+  ];
+  for (const [campo, chaves, k, mensagem] of casos) {
+    await executaNoFormulario(chaves, k, 'selecaoParcial');
+    assert.equal(await pagina.getAttribute(`[name="${campo}"]`, 'aria-invalid'), 'true', campo + ' ' + mensagem);
+    const descrito = await pagina.getAttribute(`[name="${campo}"]`, 'aria-describedby');
+    assert.match(await pagina.textContent('#' + descrito), mensagem);
+    assert.deepEqual(await barras(), antes, 'the trace on show is kept');
+    assert.equal((await rastroNaPagina()).traces[0].method, traces[0].method);
+  }
+  await executaNoFormulario('5 1 4', '2', 'selecaoParcial');
+  assert.equal(await pagina.getAttribute('[name="chaves"]', 'aria-invalid'), null);
+  assert.equal(await pagina.getAttribute('[name="k"]', 'aria-invalid'), null);
+  assert.equal(await pagina.textContent('#erro-k'), '');
+});
+
+test('the address restores a run at its step, and a page without WebAssembly says its form is off', async () => {
+  const { url, arquivo } = gera('endereco', ['selecaoParcial', '1', '3', '2', '1']);
+  const t = json(['tevosortParcial', '2', '5', '1', '4', '2', '3', '9', '7']).traces[0];
+  const meio = Math.floor(t.events.length / 2);
+  await abre(url + `#metodo=tevosortParcial&k=2&chaves=5,1,4,2,3,9,7&passo=${meio}`);
+  assert.equal(await passo(), meio);
+  assert.deepEqual(await barras(), replay(t, meio));
+  assert.deepEqual((await rastroNaPagina()).traces[0].events, t.events);
+  assert.equal(await pagina.inputValue('[name="k"]'), '2');
+  assert.equal(await pagina.inputValue('[name="metodo"]'), 'tevosortParcial');
+
+  // The same page as a build without emcc writes it: no WebAssembly script.
+  const semWasm = readFileSync(arquivo, 'utf8').replace(/<script>[^<]*criaSorttrace[\s\S]*?<\/script>/, '<script></script>');
+  assert.ok(!semWasm.includes('var criaSorttrace') && semWasm.length < readFileSync(arquivo, 'utf8').length / 2);
+  const outro = join(pasta, 'sem-wasm.html');
+  writeFileSync(outro, semWasm);
+  await abre(pathToFileURL(outro).href + '#passo=2');
+  assert.equal(await pagina.isVisible('#sem-formulario'), true);
+  assert.match(await pagina.textContent('#sem-formulario'), /não está disponível/);
+  assert.equal(await pagina.isDisabled('[name="executar"]'), true);
+  assert.equal(await passo(), 2);
+  await pagina.click('[name="ultimo"]');
+  assert.deepEqual((await barras()).map((b) => b.chave), ['', '1', '2', '3']);
+});
+
+test('stepping moves data-passo one by one, by buttons and keys; each step is one event', async () => {
   const { url, traces } = gera('quick', ['quicksortParcial', '5', '--semente', '7', '20']);
   const t = traces[0];
-  const total = passosDe(t).length;
-  assert.ok(total > 20);
-  await pagina.goto(url);
+  const total = t.events.length;
+  await abre(url);
+  assert.equal(await passos(), total);
+  assert.equal(await passo(), 0);
   assert.deepEqual(await barras(), replay(t, 0));
-  assert.deepEqual((await barras()).map((b) => b.item), t.initial);
-
-  await pagina.click('#ultimo');
-  assert.equal(await passoMostrado(), `Passo ${total} de ${total}`);
-  assert.deepEqual((await barras()).map((b) => b.item), t.final);
-  assert.match(await pagina.$eval('section.vista', (s) => s.textContent), /terminou em \d+ comparacoes/);
-  await pagina.keyboard.press('Home');
-  assert.deepEqual(await barras(), replay(t, 0));
-
-  for (let i = 0; i < 3; i++) await pagina.click('#avancar');
-  assert.deepEqual(await barras(), replay(t, 3));
+  for (let s = 1; s <= 12; s++) {
+    await pagina.click('[name="proximo"]');
+    assert.equal(await passo(), s);
+    assert.deepEqual(await barras(), replay(t, s), 'step ' + s);
+    const e = t.events[s - 1];
+    const marcados = await estados();
+    if (e.type === 'cmp') {
+      const comparados = marcados.map((m, slot) => (m.includes('comparado') ? slot : -1)).filter((x) => x >= 0);
+      assert.deepEqual(comparados, [...new Set([e.a, e.b].filter((x) => x >= 0))].sort((a, b) => a - b), 'step ' + s);
+    }
+    if (e.type === 'set') assert.ok(marcados[e.slot].includes('movido'), 'step ' + s);
+  }
   await pagina.keyboard.press('ArrowRight');
-  await pagina.keyboard.press('ArrowRight');
+  assert.equal(await passo(), 13);
   await pagina.keyboard.press('ArrowLeft');
-  assert.deepEqual(await barras(), replay(t, 4));
-  await pagina.click('#voltar');
-  assert.deepEqual(await barras(), replay(t, 3));
-  assert.match(pagina.url(), /#passo=3$/);
-
-  // Every step from the end back to the start, through the key.
+  await pagina.click('[name="anterior"]');
+  assert.equal(await passo(), 11);
   await pagina.keyboard.press('End');
-  for (let s = total - 1; s >= 0; s--) {
-    await pagina.keyboard.press('ArrowLeft');
-    if (s % 7 === 0) assert.deepEqual(await barras(), replay(t, s), 'step ' + s);
-  }
-  await pagina.keyboard.press('ArrowLeft');
-  assert.equal(await passoMostrado(), `Passo 0 de ${total}`);
+  assert.equal(await passo(), total);
+  assert.deepEqual((await barras()).map((b) => b.chave), replay(t, total).map((b) => b.chave));
+  assert.ok((await estados()).every((m) => !m.includes('comparado') && !m.includes('movido')), 'the finished view is cleared');
+  assert.match(await pagina.textContent('section.vista .estado'), /terminou: \d+ comparações/);
+  await pagina.click('[name="primeiro"]');
+  assert.equal(await passo(), 0);
 
-  // A shared address opens at its step.
-  const meio = Math.floor(total / 2);
-  await pagina.goto(url + '#passo=' + meio);
-  await pagina.reload();
-  assert.deepEqual(await barras(), replay(t, meio));
-  assert.equal(await passoMostrado(), `Passo ${meio} de ${total}`);
+  // The structure: the partition's range, pivot and scans; the recursion.
+  const particao = t.events.findIndex((e) => e.type === 'partition') + 1;
+  await abre(url + '#passo=' + (particao + 1));
+  const p = t.events[particao - 1];
+  const marcados = await estados();
+  for (let s = p.first; s <= p.last; s++) assert.ok(marcados[s].includes('faixa'), 'slot ' + s);
+  assert.ok(marcados[p.pivot].includes('pivo'));
+  assert.ok(!marcados[p.last + 1] || !marcados[p.last + 1].includes('faixa'));
+  assert.match(await pagina.textContent('section.vista .pilha'), /Chamadas: ordena 1\.\.20 › partição 1\.\.20$/);
+  assert.match(await pagina.textContent('section.vista .estrutura'), /i = \d+, j = \d+/);
+  // The scans as the page follows them end where the method says they met: at the last step
+  // before each `partitioned`, i and j stand where it says, or one step short of it when an
+  // exchange ended the partition.
+  const fins = t.events.map((e, i) => (e.type === 'partitioned' ? i : -1)).filter((i) => i >= 0);
+  assert.ok(fins.length >= 3);
+  for (const q of fins) {
+    await abre(url + '#passo=' + q);
+    const [, iPagina, jPagina] = /i = (\d+), j = (\d+)/.exec(await pagina.textContent('section.vista .estrutura')).map(Number);
+    const { i: iFim, j: jFim } = t.events[q];
+    assert.ok((iPagina === iFim && jPagina === jFim) || (iPagina === iFim - 1 && jPagina === jFim + 1),
+      `partition ending at ${q}: the page's i = ${iPagina}, j = ${jPagina}; the method's ${iFim}, ${jFim}`);
+  }
+  // Where the scans met is what the method told.
+  const fim = t.events.findIndex((e, i) => i >= particao && e.type === 'partitioned') + 1;
+  await abre(url + '#passo=' + (fim - 1));
+  const [i, j] = await pagina.$$eval('svg.barras text.marcador', (ts) => ts.slice(0, 2).map((x) => x.getAttribute('x')));
+  await abre(url + '#passo=' + fim);
+  const [i2, j2] = await pagina.$$eval('svg.barras text.marcador', (ts) => ts.slice(0, 2).map((x) => x.getAttribute('x')));
+  const largura = await pagina.$eval('svg.barras', (s) => Number(s.getAttribute('width')) / 21);
+  assert.equal(Number(i2), (t.events[fim - 1].i + 0.5) * largura);
+  assert.equal(Number(j2), (t.events[fim - 1].j + 0.5) * largura);
+  assert.ok(i !== null && j !== null);
+  assert.match(await pagina.textContent('#narracao'), /A partição terminou: i = \d+, j = \d+/);
 });
 
-test('the compared pair, the item in hand, the result region and the status line', async () => {
-  const { url, traces } = gera('insercao', ['insercaoParcial', '3', '4', '9', '2', '7', '1', '5']);
+test('the item in hand stays named, equal keys are told apart, insercaoParcial marks what it loses', async () => {
+  const { url, traces } = gera('insercao', ['insercaoParcial', '2', '9', '3', '7', '1', '3', '8', '2']);
   const t = traces[0];
-  const passos = passosDe(t);
-  await pagina.goto(url);
-  const regiao = await pagina.$eval('rect.regiao', (r) => [Number(r.getAttribute('x')), Number(r.getAttribute('width'))]);
-  const largura = await pagina.$eval('g.slot[data-slot="1"] rect.barra', (r) => Number(r.getAttribute('width')) + 2);
-  assert.deepEqual(regiao, [largura * 1, largura * 3], 'slots 1..k marked');
-  let vistosEmMaos = 0;
-  for (let s = 1; s <= passos.length; s++) {
-    await pagina.click('#avancar');
-    const cmp = passos[s - 1].find((e) => e.type === 'cmp');
-    if (!cmp) continue;
-    const comparados = await pagina.$$eval('g.slot.comparado', (gs) => gs.map((g) => Number(g.dataset.slot)).sort((a, b) => a - b));
-    assert.deepEqual(comparados, [...new Set([cmp.a, cmp.b].filter((x) => x >= 0))].sort((a, b) => a - b), 'step ' + s);
-    const emMaos = await pagina.$eval('.aparte', (el) => Number(el.dataset.item));
-    assert.equal(emMaos, cmp.hand === 0 ? 0 : cmp.hand === 1 ? cmp.x : cmp.y, 'step ' + s);
-    if (cmp.hand !== 0) vistosEmMaos++;
-    const linha = await pagina.$eval('#narracao', (el) => el.textContent);
-    assert.match(linha, new RegExp(`^Passo ${s} de ${passos.length}\\. .*compara `));
+  await abre(url);
+  // The item in hand: the one the last comparison kept aside, until it is written into a slot.
+  let emMaos = 0;
+  let vistos = 0;
+  for (let s = 1; s <= t.events.length; s++) {
+    await pagina.keyboard.press('ArrowRight');
+    const e = t.events[s - 1];
+    if (e.type === 'cmp') emMaos = e.hand === 0 ? 0 : e.hand === 1 ? e.x : e.y;
+    if (e.type === 'set' && e.id === emMaos) emMaos = 0;
+    if (s === t.events.length) emMaos = 0;
+    const mao = await pagina.$eval('.mao', (el) => [Number(el.dataset.item), el.textContent]);
+    assert.equal(mao[0], emMaos, 'step ' + s);
+    if (emMaos !== 0) {
+      const chave = String(t.items[emMaos - 1].key);
+      assert.ok(mao[1].startsWith('item em mãos:' + chave), `step ${s}: ${mao[1]}`);
+      vistos++;
+    }
   }
-  assert.ok(vistosEmMaos > 0, 'the insertion holds its item apart');
-  assert.equal(await pagina.$eval('#narracao', (el) => el.getAttribute('role')), 'status');
+  assert.ok(vistos > 3);
+  const textos = await pagina.$$eval('svg.barras g.slot text.chave', (ts) => ts.map((x) => x.textContent));
+  assert.ok(textos.includes('3₁') || textos.includes('3₂'), textos.join(' '));
+  // At the end insercaoParcial holds an item twice: marked, and the lost ones named.
+  const fim = replay(t, t.events.length).map((b) => b.chave);
+  const contagem = {};
+  t.final.slice(1).forEach((id) => { contagem[id] = (contagem[id] || 0) + 1; });
+  const duplicados = t.final.map((id, slot) => (slot >= 1 && contagem[id] > 1 ? slot : -1)).filter((x) => x >= 0);
+  assert.ok(duplicados.length > 0, 'this input loses an item: ' + fim.join(' '));
+  const marcados = await estados();
+  assert.deepEqual(marcados.map((m, slot) => (m.includes('perdido') ? slot : -1)).filter((x) => x >= 0), duplicados);
+  assert.match(await pagina.textContent('section.vista .estrutura'), /perdidos: /);
 });
 
-test('heapsortParcial marks the end of the array and draws the heap as a tree', async () => {
+test('heapsortParcial: the tree draws the heap alone, the extracted part and the boundary are marked', async () => {
   const { url, traces } = gera('heapsort', ['heapsortParcial', '4', '--semente', '3', '15']);
   const t = traces[0];
-  await pagina.goto(url + '#passo=9');
-  const largura = await pagina.$eval('g.slot[data-slot="1"] rect.barra', (r) => Number(r.getAttribute('width')) + 2);
-  assert.equal(await pagina.$eval('rect.regiao', (r) => Number(r.getAttribute('x'))), largura * 12);
-  const nos = await pagina.$$eval('svg.tree g.no', (gs) => gs.map((g) => ({ slot: Number(g.dataset.slot), key: g.dataset.key })));
-  const esperado = replay(t, 9).filter((b) => b.slot >= 1).map(({ slot, key }) => ({ slot, key }));
-  assert.deepEqual(nos, esperado);
+  const encolhe = t.events.map((e, i) => (e.type === 'heap' && e.last < 15 ? i + 1 : 0)).filter(Boolean);
+  assert.equal(encolhe.length, 4);
+  const s = encolhe[1];
+  const heap = t.events[s - 1];
+  await abre(url + '#passo=' + s);
+  const nos = await pagina.$$eval('svg.arvore g.no', (gs) => gs.map((g) => ({ slot: Number(g.dataset.slot), chave: g.dataset.chave })));
+  assert.deepEqual(nos, replay(t, s).filter((b) => b.slot >= heap.first && b.slot <= heap.last));
+  const marcados = await estados();
+  for (let slot = 1; slot <= 15; slot++) {
+    assert.equal(marcados[slot].includes('fora-do-heap'), slot > heap.last, 'slot ' + slot);
+    assert.equal(marcados[slot].includes('resultado'), slot >= 12, 'slot ' + slot);
+  }
+  assert.equal(await pagina.$eval('line.fronteira', (l) => l.getAttribute('visibility')), 'visible');
+  assert.match(await pagina.textContent('#narracao'), /sai do heap/);
+  assert.match(await pagina.textContent('#funcao-atual'), /heapsortParcial/);
 });
 
-test('the heap session: every operation, the parked key, slots that empty', async () => {
+test('the heap session and keys at the ends of int', async () => {
   const chaves = ['15', '3', '9', '12', '7', '20', '1', '18', '4', '11'];
   const { url, traces } = gera('heap', ['heap', ...chaves]);
   const t = traces[0];
-  const passos = passosDe(t);
-  await pagina.goto(url);
-  assert.deepEqual((await barras()).map((b) => b.item), new Array(12).fill(0), 'the heap starts empty');
-  const estacionado = passos.findIndex((p) => p.some((e) => e.type === 'key' && e.key === 2147483647)) + 1;
-  assert.ok(estacionado > 0);
-  await pagina.goto(url + '#passo=' + estacionado);
-  await pagina.reload();
+  await abre(url);
+  const estacionado = t.events.findIndex((e) => e.type === 'key' && e.key === 2147483647) + 1;
+  await abre(url + '#passo=' + estacionado);
   assert.deepEqual(await barras(), replay(t, estacionado));
-  assert.equal(await pagina.$eval('g.slot[data-slot="11"] text.chave', (el) => el.textContent), 'MAX');
-  assert.match(await pagina.$eval('.contadores', (el) => el.textContent), /Operacao: insere\(6\)/);
+  assert.equal(await pagina.$eval('svg.barras g.slot[data-slot="11"] text.chave', (el) => el.textContent), 'MAX');
+  assert.match(await pagina.textContent('.contadores'), /Operação: insere\(6\)/);
   await pagina.keyboard.press('End');
-  assert.deepEqual(await barras(), replay(t, passos.length));
-  assert.equal((await barras())[11].item, 0, 'retiraMin empties the last slot');
-  const nos = await pagina.$$eval('svg.tree g.no', (gs) => gs.filter((g) => g.style.display !== 'none').map((g) => g.dataset.key));
+  const nos = await pagina.$$eval('svg.arvore g.no', (gs) => gs.map((g) => g.dataset.chave));
   assert.deepEqual(nos, ['3', '4', '5', '7', '6', '9', '15', '18', '12', '11']);
+
+  const extremos = gera('extremos', ['tevosortParcial', '2', '-5', '3', '-2147483648', '2147483647', '0', '3']);
+  await abre(extremos.url);
+  await pagina.keyboard.press('End');
+  const alturas = await pagina.$$eval('svg.barras g.slot:not(.vazio) rect.barra', (rs) => rs.map((r) =>
+    [Number(r.getAttribute('y')), Number(r.getAttribute('height'))]));
+  const topo = await pagina.$eval('svg.barras', (s) => Number(s.getAttribute('height')));
+  assert.equal(alturas.length, 6);
+  for (const [y, h] of alturas) assert.ok(y >= 0 && h > 0 && y + h <= topo, `bar at ${y} of ${h}`);
 });
 
-test('all six in lockstep: each at its own step, done ones marked, the first to end named', async () => {
+test('all six in lockstep, the race table against the lower bound', async () => {
   const { url, traces } = gera('seis', ['todos', '4', '--semente', '11', '20']);
-  assert.equal(traces.length, 6);
-  const totais = traces.map((t) => passosDe(t).length);
+  const totais = traces.map((t) => t.events.length);
   const menor = Math.min(...totais);
-  await pagina.goto(url);
-  const metodos = await pagina.$$eval('section.vista', (ss) => ss.map((s) => s.dataset.method));
-  assert.deepEqual(metodos, traces.map((t) => t.method));
-  for (const s of [0, 1, Math.floor(menor / 2), menor, Math.max(...totais)]) {
-    await pagina.goto(url + '#passo=' + s);
-    await pagina.reload();
+  for (const s of [0, Math.floor(menor / 2), menor, Math.max(...totais)]) {
+    await abre(url + '#passo=' + s);
     for (let i = 0; i < 6; i++) {
       const secao = `section.vista:nth-of-type(${i + 1})`;
       assert.deepEqual(await barras(secao), replay(traces[i], s), `${traces[i].method} at ${s}`);
@@ -216,33 +353,178 @@ test('all six in lockstep: each at its own step, done ones marked, the first to 
   }
   const primeiros = await pagina.$$eval('section.vista.primeiro', (ss) => ss.map((s) => s.dataset.method));
   assert.deepEqual(primeiros, traces.filter((t, i) => totais[i] === menor).map((t) => t.method));
-  assert.match(await pagina.$eval('section.vista.primeiro .estado', (el) => el.textContent), /\(primeiro\)/);
+  // The bound for n = 20, k = 4: log2(20 * 19 * 18 * 17) = 16.9, so n - 1 = 19.
+  const linhas = await pagina.$$eval('#tabela-corrida tbody tr', (trs) => trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+  assert.deepEqual(linhas.map((l) => l[0]), SEIS);
+  linhas.forEach((l, i) => {
+    assert.equal(Number(l[1]), traces[i].counts.cmp);
+    assert.equal(Number(l[2]), traces[i].counts.set);
+    assert.equal(l[3], (traces[i].counts.cmp / 19).toFixed(2).replace('.', ','));
+  });
 });
 
-test('play runs on by itself and pause holds the step', async () => {
-  const { url } = gera('tocar', ['selecaoParcial', '10', '--semente', '5', '20']);
-  await pagina.goto(url);
-  await pagina.$eval('#velocidade', (el) => { el.value = '60'; el.dispatchEvent(new Event('input')); });
-  await pagina.click('#tocar');
-  await pagina.waitForFunction(() => /^Passo [3-9]/.test(document.getElementById('passo').textContent));
-  await pagina.click('#tocar');
-  const parado = await passoMostrado();
-  await pagina.waitForTimeout(200);
-  assert.equal(await passoMostrado(), parado);
-  assert.equal(await pagina.$eval('#tocar', (el) => el.getAttribute('aria-pressed')), 'false');
+test('the quiz asks before a step, checks the answer and keeps a score', async () => {
+  const { url, traces } = gera('quiz', ['quicksortParcial', '3', '6', '2', '9', '4', '7', '1', '8', '5']);
+  const t = traces[0];
+  await abre(url);
+  await pagina.check('[name="quiz"]');
+  const particao = t.events.findIndex((e) => e.type === 'partition');
+  const aberta = () => pagina.evaluate(() => document.getElementById('pergunta').dataset.aberta === 'true');
+  for (let s = 0; s <= particao; s++) await pagina.click('[name="proximo"]');
+  // Past the partition's start: where its pivot ends.
+  await pagina.click('[name="proximo"]');
+  assert.equal(await aberta(), true);
+  assert.match(await pagina.textContent('#texto-pergunta'), /Em que slot o pivô/);
+  assert.equal(await passo(), particao + 1, 'the step waits for the answer');
+  await pagina.fill('[name="resposta"]', '99');
+  await pagina.click('[name="responder"]');
+  assert.equal(await aberta(), false);
+  assert.match(await pagina.textContent('#retorno'), /^Não: era o slot \d+/);
+  assert.equal(await passo(), particao + 2);
+  // Then, a few steps on, which two slots the next comparison takes.
+  for (let n = 0; n < 40 && !(await aberta()); n++) await pagina.click('[name="proximo"]');
+  assert.match(await pagina.textContent('#texto-pergunta'), /Quais dois slots/);
+  const e = t.events[await passo()];
+  assert.equal(e.type, 'cmp');
+  await pagina.fill('[name="resposta"]', `${e.b} ${e.a}`);
+  await pagina.click('[name="responder"]');
+  assert.match(await pagina.textContent('#retorno'), /^Certo/);
+  assert.equal(await pagina.textContent('#placar'), 'Acertos: 1 de 2');
+  // Off, the steps run on without a question.
+  await pagina.uncheck('[name="quiz"]');
+  const agora = await passo();
+  for (let n = 0; n < 10; n++) await pagina.click('[name="proximo"]');
+  assert.equal(await passo(), agora + 10);
+
+  // heapsortParcial: which key leaves the heap, the root's, asked before the exchange.
+  const heap = gera('quiz-heap', ['heapsortParcial', '2', '6', '2', '9', '4', '7', '1', '8', '5']);
+  await abre(heap.url);
+  await pagina.check('[name="quiz"]');
+  let perguntas = 0;
+  while (perguntas < 2) {
+    for (let n = 0; n < 80 && !(await aberta()); n++) await pagina.click('[name="proximo"]');
+    if (!/Qual chave sai do heap/.test(await pagina.textContent('#texto-pergunta'))) {
+      await pagina.click('[name="pular"]');
+      continue;
+    }
+    const raiz = await pagina.$eval('svg.barras g.slot[data-slot="1"]', (g) => g.dataset.chave);
+    await pagina.fill('[name="resposta"]', raiz);
+    await pagina.click('[name="responder"]');
+    assert.match(await pagina.textContent('#retorno'), new RegExp(`^Certo: a chave ${raiz}`));
+    perguntas++;
+  }
+  assert.equal(await pagina.textContent('#placar'), 'Acertos: 2 de 2');
 });
 
-test('keys at the ends of int: every bar drawn within the picture, keys as given', async () => {
-  const chaves = ['-5', '3', '-2147483648', '2147483647', '0', '3'];
-  const { url, traces } = gera('extremos', ['tevosortParcial', '2', ...chaves]);
-  await pagina.goto(url);
-  await pagina.keyboard.press('End');
-  assert.deepEqual(await barras(), replay(traces[0], passosDe(traces[0]).length));
-  const alturas = await pagina.$$eval('g.slot:not(.vazio) rect.barra', (rs) => rs.map((r) =>
-    [Number(r.getAttribute('y')), Number(r.getAttribute('height'))]));
-  const topo = await pagina.$eval('svg.barras', (s) => Number(s.getAttribute('height')));
-  assert.equal(alturas.length, 6);
-  for (const [y, h] of alturas) assert.ok(y >= 0 && h > 0 && y + h <= topo, `bar at ${y} of ${h}`);
-  const rotulos = await pagina.$$eval('g.slot:not(.vazio) text.chave', (ts) => ts.map((t) => t.textContent));
-  assert.deepEqual(rotulos.sort(), ['-2147483648', '-5', '0', '3', '3', 'MAX'].sort());
+// The time of n steps as the page shows them, measured in the page.
+async function taxaMedida(porSegundo, quantos) {
+  await pagina.$eval('#velocidade', (el, v) => { el.value = String(v); el.dispatchEvent(new Event('input')); }, porSegundo);
+  await pagina.click('[name="primeiro"]');
+  const medida = pagina.evaluate((n) => new Promise((pronto) => {
+    const raiz = document.documentElement;
+    let primeiro = null;
+    new MutationObserver((mudancas, observador) => {
+      const agora = performance.now();
+      const p = Number(raiz.dataset.passo);
+      if (primeiro === null) { primeiro = [agora, p]; return; }
+      if (p - primeiro[1] >= n) { observador.disconnect(); pronto((p - primeiro[1]) / (agora - primeiro[0]) * 1000); }
+    }).observe(raiz, { attributes: true, attributeFilter: ['data-passo'] });
+  }), quantos);
+  await pagina.click('[name="tocar"]');
+  const taxa = await medida;
+  await pagina.click('[name="tocar"]');
+  return taxa;
+}
+
+test('the speed control delivers what it says within 20% at 1, 10 and 60 steps a second', async () => {
+  const { url } = gera('velocidade', ['todos', '20', '--semente', '5', '200']);
+  await abre(url);
+  const medidas = {};
+  for (const [v, n] of [[1, 3], [10, 20], [60, 150]]) {
+    medidas[v] = await taxaMedida(v, n);
+    assert.ok(Math.abs(medidas[v] - v) <= 0.2 * v, `${v} steps a second measured as ${medidas[v].toFixed(2)}`);
+  }
+  console.log('measured steps a second:', JSON.stringify(medidas));
+  const parado = await passo();
+  await pagina.waitForTimeout(300);
+  assert.equal(await passo(), parado, 'pause holds the step');
+  assert.equal(await pagina.getAttribute('[name="tocar"]', 'aria-pressed'), 'false');
+});
+
+test('200 items: the compared bars always in view, labels apart, no sideways scroll at 390 px', async () => {
+  const { url, traces } = gera('duzentos', ['selecaoParcial', '20', '--semente', '2', '200']);
+  const t = traces[0];
+  for (const largura of [1280, 390]) {
+    await abre(url, largura, 900);
+    let vistos = 0;
+    for (let s = 1; s <= 2500; s += 97) {
+      await abre(url + '#passo=' + s, largura, 900);
+      const e = t.events[s - 1];
+      if (e.type !== 'cmp') continue;
+      const caixas = await pagina.$$eval('svg.barras g.slot[data-estado~="comparado"] rect.barra', (rs) => rs.map((r) => {
+        const c = r.getBoundingClientRect();
+        return [c.left, c.right, c.width, c.top, c.bottom];
+      }));
+      assert.equal(caixas.length, [e.a, e.b].filter((x) => x >= 0).length, 'step ' + s);
+      for (const [esquerda, direita, w, topo, fundo] of caixas) {
+        assert.ok(esquerda >= 0 && direita <= largura && w > 0, `step ${s} at ${largura}: ${esquerda}..${direita}`);
+        assert.ok(topo >= 0 && fundo <= 900, `step ${s} at ${largura}: rows ${topo}..${fundo} of 900`);
+      }
+      vistos++;
+    }
+    assert.ok(vistos > 10);
+    assert.ok(await pagina.evaluate(() => document.documentElement.scrollWidth) <= largura, 'no sideways scroll at ' + largura);
+    // Key labels never overlap: along the row, each starts after the one before ends.
+    const rotulos = await pagina.$$eval('svg.barras text.chave', (ts) => ts.filter((x) => x.textContent !== '')
+      .map((x) => { const c = x.getBoundingClientRect(); return [c.left, c.right]; }).sort((a, b) => a[0] - b[0]));
+    for (let i = 1; i < rotulos.length; i++) assert.ok(rotulos[i][0] >= rotulos[i - 1][1] - 0.5, `labels ${i - 1} and ${i} overlap at ${largura}`);
+    const numeros = await pagina.$$eval('svg.barras text.numero', (ts) => ts.map((x) => { const c = x.getBoundingClientRect(); return [c.left, c.right]; }));
+    for (let i = 1; i < numeros.length; i++) assert.ok(numeros[i][0] >= numeros[i - 1][1] - 0.5, `slot numbers ${i - 1} and ${i} overlap`);
+  }
+});
+
+test('axe-core finds no violation at 1280 and 390 px, at 20 and 200 items', async () => {
+  const paginas = [
+    gera('axe20', ['heapsortParcial', '5', '--semente', '7', '20']),
+    gera('axe200', ['todos', '20', '--semente', '7', '200']),
+  ];
+  for (const { url } of paginas) {
+    for (const largura of [1280, 390]) {
+      await abre(url + '#passo=30', largura, 900);
+      assert.ok(await pagina.evaluate(() => document.documentElement.scrollWidth) <= largura, 'no sideways scroll');
+      await pagina.addScriptTag({ path: axe });
+      const violacoes = await pagina.evaluate(async () => (await window.axe.run(document)).violations
+        .map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(violacoes, [], `${url} at ${largura}`);
+    }
+  }
+});
+
+test('every control works by keyboard alone, with a name', async () => {
+  const { url } = gera('teclado', ['insercaoParcial2', '3', '--semente', '4', '10']);
+  await abre(url);
+  const semNome = await pagina.$$eval('button, input, select', (els) => els.filter((el) => {
+    const rotulo = el.labels && el.labels.length ? el.labels[0].textContent : '';
+    return !(el.getAttribute('aria-label') || rotulo.trim() || el.textContent.trim());
+  }).map((el) => el.id));
+  assert.deepEqual(semNome, []);
+  await pagina.focus('[name="proximo"]');
+  await pagina.keyboard.press('Enter');
+  await pagina.keyboard.press('Enter');
+  assert.equal(await passo(), 2);
+  await pagina.focus('[name="primeiro"]');
+  await pagina.keyboard.press('Space');
+  assert.equal(await passo(), 0);
+  // Arrows inside a field edit the field, not the step.
+  await pagina.focus('[name="chaves"]');
+  await pagina.keyboard.press('ArrowRight');
+  assert.equal(await passo(), 0);
+  await pagina.focus('[name="chaves"]');
+  await pagina.keyboard.press('Control+A');
+  await pagina.keyboard.type('3 1 2');
+  await pagina.focus('[name="k"]');
+  await pagina.keyboard.press('Control+A');
+  await pagina.keyboard.type('2');
+  await pagina.keyboard.press('Enter');
+  assert.deepEqual((await rastroNaPagina()).traces[0].items.map((i) => i.key), [3, 1, 2]);
 });
