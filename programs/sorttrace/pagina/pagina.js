@@ -1028,7 +1028,7 @@
 
   // ---------------------------------------------------------------- the form
 
-  function especificacaoEmbutida() {
+  function pedidoEmbutido() {
     const t = documento.traces[0];
     if (!t) return null;
     const chaves = t.items.slice(0, t.n).map((i) => i.key);
@@ -1036,7 +1036,7 @@
   }
 
   function preencheFormulario() {
-    const e = especificacaoEmbutida();
+    const e = pedidoEmbutido();
     if (!e) return;
     $('chaves').value = e.chaves.split(',').join(' ');
     $('k').value = e.k === '0' ? '1' : e.k;
@@ -1085,8 +1085,8 @@
     return modulo.ccall('sorttraceRastreia', 'string', ['string'], [argumentos.join('\n')]);
   }
 
-  function executa(espec, passo) {
-    const saida = rodaNaBiblioteca([espec.metodo, espec.k, ...espec.chaves.split(',')]);
+  function executa(pedido, passo) {
+    const saida = rodaNaBiblioteca([pedido.metodo, pedido.k, ...pedido.chaves.split(',')]);
     if (saida.startsWith('Erro: ')) {
       $('erro-execucao').textContent = 'A biblioteca recusou a entrada: ' + saida.slice(6).trim();
       return false;
@@ -1118,39 +1118,39 @@
 
   function lerEndereco() {
     const p = new URLSearchParams(location.hash.replace(/^#/, ''));
-    const espec = p.has('chaves') || p.has('metodo') || p.has('k')
+    const pedido = p.has('chaves') || p.has('metodo') || p.has('k')
       ? { metodo: p.get('metodo') || '', k: p.get('k') || '', chaves: p.get('chaves') || '' } : null;
     const passo = /^\d+$/.test(p.get('passo') || '') ? Number(p.get('passo')) : 0;
-    return { espec, passo };
+    return { pedido, passo };
   }
 
   function escreveEndereco() {
     // Until the address has been read, it still names the run to open.
     if (!raiz.hasAttribute('data-pronto')) return;
     ultimoEndereco = performance.now();
-    const e = especificacaoEmbutida();
+    const e = pedidoEmbutido();
     if (!e) return;
     const hash = `#metodo=${encodeURIComponent(e.metodo)}&k=${e.k}&chaves=${e.chaves}&passo=${passoAtual}`;
     if (location.hash !== hash) history.replaceState(null, '', hash);
   }
 
-  function mesmaEspecificacao(a, b) {
+  function mesmoPedido(a, b) {
     return a && b && a.metodo === b.metodo && a.k === b.k && a.chaves.split(',').map(Number).join(',') === b.chaves.split(',').map(Number).join(',');
   }
 
   // A shared address: the run it names (rerun here when it is not the one the page carries), at
   // its step.
   function abreEndereco() {
-    const { espec, passo } = lerEndereco();
-    if (espec && !mesmaEspecificacao(espec, especificacaoEmbutida())) {
+    const { pedido, passo } = lerEndereco();
+    if (pedido && !mesmoPedido(pedido, pedidoEmbutido())) {
       if (!modulo) {
         $('erro-execucao').textContent = 'O endereço pede outra execução, mas esta página não traz o WebAssembly para rodá-la; ela mostra o rastro que traz.';
         vaiPara(passo);
         return;
       }
-      $('chaves').value = espec.chaves.split(',').join(' ');
-      $('k').value = espec.k;
-      $('metodo').value = espec.metodo;
+      $('chaves').value = pedido.chaves.split(',').join(' ');
+      $('k').value = pedido.k;
+      $('metodo').value = pedido.metodo;
       const lido = leFormulario();
       if (lido && executa(lido, passo)) return;
     }
@@ -1187,8 +1187,8 @@
     $('formulario').addEventListener('submit', (evento) => {
       evento.preventDefault();
       if (!modulo) return;
-      const espec = leFormulario();
-      if (espec) executa(espec, 0);
+      const pedido = leFormulario();
+      if (pedido) executa(pedido, 0);
     });
     $('sortear').addEventListener('click', sorteia);
     document.addEventListener('keydown', (evento) => {
