@@ -1,0 +1,573 @@
+/// @file
+/// The generic path of ordenaParcial and selecionaNesimo: selection, sorting and the filter of the
+/// k smallest over any random-access range and any `menor`, with their counted worst cases.
+///
+/// Design, each choice with its reason:
+/// - Partition: one pivot, the elements before it to the left. Where elements are cheap to move
+///   (arithmetic and pointer types) the comparisons of a block of 64 are made first and only
+///   their outcomes, stored as offsets, steer the exchanges, so no branch depends on a comparison
+///   (Edelkamp and Weiss, BlockQuicksort, 2016); on random keys that halves the time of a
+///   branchy scan. Other types take Hoare's scan, which compares the same once per element.
+/// - Equal keys: when the pivot is not above the element just before the range (known not to be
+///   above anything in it), every element equal to the pivot is split off at once and never seen
+///   again, so few distinct keys cost O(n) per distinct key (Orson Peters, pdqsort, 2021).
+/// - Pivot: median of 3, or of 3 medians of 3 (Tukey's ninther) past 128 elements. A selection
+///   over 1024 elements or more samples about 0.5 m^(2/3) of them, selects within the sample the
+///   rank the target has in the range, offset by the sample's standard error toward the far side,
+///   so that the target falls into a part not much larger than its distance to the range's end
+///   (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons where median of 3 takes 2.75n.
+/// - Sorted, reversed and few-distinct inputs: a partition that exchanged nothing is followed by an
+///   insertion sort that gives up after 8 moves, so an already ordered part costs one scan.
+/// - The guarantee: every run (one selection or one sort, and each selection within a sample)
+///   charges the comparisons of each partition to a budget before making it. A selection that
+///   would exceed porSlotSelecao n + folga selects the rest by the median of medians of groups of
+///   five (Blum, Floyd, Pratt, Rivest and Tarjan, 1973); a sort that would exceed
+///   porSlotOrdenacao m bits(m) + folga heapsorts each range it has left. Random and patterned
+///   inputs stay far below the budgets, so the plain path is the one that runs.
+/// - The k smallest for small k: one scan keeps in [0, m) the candidates that come before the k-th
+///   smallest seen so far, and cuts them back to k by a selection whenever m reaches 2k. On random
+///   input about k ln(n/k) elements enter, so the scan is n comparisons whose branch is rarely
+///   taken; an input on which too many enter (reversed, say) is handed to the selection instead.
+///
+/// Costs (n elements, k the prefix asked for): the bounds below, written once and asserted by the
+/// tests under an adversary that fixes keys as it is asked. Stack O(log n): one call is recursive
+/// per partition, always into the smaller part or into a sample of at most m/8. No allocation:
+/// the block offsets live on the stack.
+///
+/// With a `menor` that is no strict weak order (NaN under `<`, random answers, always true): every
+/// index stays inside the range, every scan is bounded by indices (no sentinel is trusted), the
+/// budget ends every run after the bounds below, and the range keeps its elements.
+#ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALNUCLEO_H
+#define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALNUCLEO_H
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#include "partialsort/OrdenaParcialHeap.h"
+
+namespace cap4_ordenacaointerna {
+namespace detalhe {
+
+// Ranges up to this size a selection sorts by insertion: 120 comparisons at most.
+constexpr long long folhaSelecao = 16;
+// Ranges up to this size a sort sorts by insertion; 12 comparisons a slot at most.
+constexpr long long folhaOrdenacao = 24;
+// The median of medians sorts ranges up to this size: with it the bound below holds.
+constexpr long long folhaMedianas = 48;
+// Elements a block of the branch-free partition compares before it exchanges.
+constexpr long long tamanhoBloco = 64;
+// From here a pivot is Tukey's ninther (12 comparisons), below it the median of 3.
+constexpr long long limiarNinther = 128;
+// From here a selection samples its pivot (sorting the sample beats the ninther's 12 compares).
+constexpr long long limiarAmostra = 1024;
+// Moves the insertion sort after an exchange-free partition may make before it gives up.
+constexpr long long limiteInsercaoParcial = 8;
+
+/// Budget slots per element of a selection and per element and bit of a sort. Random keys take a
+/// selection to about 1.6n and a sort to about 1.2 m lg m; the adversary of the tests takes both
+/// over, and then the fallbacks below keep the bounds.
+constexpr long long porSlotSelecao = 6;
+constexpr long long porSlotOrdenacao = 4;
+constexpr long long folga = 1024;
+
+/// The comparisons one partition of m elements may make, pivot choice included: one per element
+/// but the pivot, once more for one element where the scans meet, the elements of two unfinished
+/// blocks compared again, and 12 for a ninther.
+constexpr long long custoParticao(long long m) {
+  return m + 1 + 2 * tamanhoBloco + 12;
+}
+
+/// Most comparisons of the median-of-medians selection over m elements. Groups of five cost 6
+/// comparisons each (1.2m), the three-way partition 2 per element, and the parts recursed into
+/// hold at most m/5 and 0.7m + 1.2 elements; T(m) = 44m solves T(m) >= 3.2m + T(m/5) +
+/// T(0.7m + 1.2) for m > 48, and insertion below that costs at most 23.5 m.
+constexpr long long comparacoesMedianas(long long m) {
+  return 44 * m;
+}
+
+/// A run's comparisons so far, against its limit.
+struct Orcamento {
+  long long gasto;
+  long long limite;
+  /// Charges c comparisons, or refuses them (and every later charge) once the limit would be
+  /// passed.
+  bool cobra(long long c) {
+    if (gasto + c > limite) {
+      gasto = limite;
+      return false;
+    }
+    gasto += c;
+    return true;
+  }
+};
+
+/// True where an element moves as cheaply as a machine word, so branch-free blocks pay off.
+template <class T>
+constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value;
+
+/// Sorts [lo, hi) by insertion; each scan stops at lo whatever `menor` answers.
+template <class It, class Menor>
+void insercao(It lo, It hi, Menor& menor) {
+  if (hi - lo < 2) return;
+  for (It i = lo + 1; i != hi; ++i) {  // [lo, i) sorted
+    if (!menor(*i, *(i - 1))) continue;
+    auto x = std::move(*i);
+    It j = i;
+    do {
+      *j = std::move(*(j - 1));
+      --j;
+    } while (j != lo && menor(x, *(j - 1)));
+    *j = std::move(x);
+  }
+}
+
+/// Sorts [lo, hi) by insertion unless that takes more than limiteInsercaoParcial moves; false,
+/// with [lo, hi) still a permutation, when it gave up.
+template <class It, class Menor>
+bool insercaoParcial(It lo, It hi, Menor& menor) {
+  if (hi - lo < 2) return true;
+  long long movidos = 0;
+  for (It i = lo + 1; i != hi; ++i) {  // [lo, i) sorted
+    if (!menor(*i, *(i - 1))) continue;
+    auto x = std::move(*i);
+    It j = i;
+    do {
+      *j = std::move(*(j - 1));
+      --j;
+    } while (j != lo && menor(x, *(j - 1)));
+    *j = std::move(x);
+    movidos += i - j;
+    if (movidos > limiteInsercaoParcial) return false;
+  }
+  return true;
+}
+
+/// Orders *a, *b, *c ascending: at most 3 comparisons.
+template <class It, class Menor>
+void ordena3(It a, It b, It c, Menor& menor) {
+  if (menor(*b, *a)) std::iter_swap(a, b);
+  if (menor(*c, *b)) {
+    std::iter_swap(b, c);
+    if (menor(*b, *a)) std::iter_swap(a, b);
+  }
+}
+
+/// Puts at lo the median of 3 (m <= limiarNinther) or Tukey's ninther of [lo, hi), m >= 8.
+template <class It, class Menor>
+void escolhePivo(It lo, It hi, Menor& menor) {
+  const auto m = hi - lo;
+  const It meio = lo + m / 2;
+  if (m > limiarNinther) {
+    ordena3(lo, meio, hi - 1, menor);
+    ordena3(lo + 1, meio - 1, hi - 2, menor);
+    ordena3(lo + 2, meio + 1, hi - 3, menor);
+    ordena3(meio - 1, meio, meio + 1, menor);
+    std::iter_swap(lo, meio);
+  } else {
+    ordena3(meio, lo, hi - 1, menor);
+  }
+}
+
+/// Hoare's scan over [l, r) around the pivot p (outside it): afterwards [l0, l) comes before p and
+/// [l, r0) does not. Both scans are bounded by the other's position. Returns whether it exchanged.
+template <class It, class Menor>
+bool varreHoare(It& l, It& r, const It p, Menor& menor) {
+  bool trocou = false;
+  for (;;) {
+    while (l < r && menor(*l, *p))
+      ++l;
+    while (l < r && !menor(*(r - 1), *p))
+      --r;
+    if (r - l < 2) break;  // l == r, or a lone element the two scans judged both ways
+    std::iter_swap(l, r - 1);
+    ++l;
+    --r;
+    trocou = true;
+  }
+  if (l < r) ++l;  // a lone element judged both ways (only a faulty `menor` does that) stays left
+  return trocou;
+}
+
+/// Where a partition left the pivot, and whether it found the range already partitioned.
+template <class It>
+struct Particao {
+  It pivo;
+  bool semTrocas;
+};
+
+/// Partitions [lo, hi) around the pivot *lo: [lo, pivo) before it, *pivo the pivot, (pivo, hi)
+/// not before it. Block-wise for cheap elements, Hoare's scan otherwise.
+template <class It, class Menor>
+Particao<It> particaoDireita(It lo, It hi, Menor& menor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
+  It l = lo + 1;
+  It r = hi;
+  bool trocou = false;
+  if constexpr (barato<V>) {
+    // [lo + 1, l) before the pivot, [r, hi) not before it, [l, r) not yet placed. A block's
+    // offsets are of its misplaced elements, from its near end; a block moves l or r on only
+    // once all its misplaced elements are exchanged.
+    unsigned char desvioE[tamanhoBloco];
+    unsigned char desvioD[tamanhoBloco];
+    D numE = 0, numD = 0, iniE = 0, iniD = 0;
+    while (r - l > 2 * tamanhoBloco) {
+      if (numE == 0) {
+        iniE = 0;
+        for (D i = 0; i < tamanhoBloco; ++i) {
+          desvioE[numE] = static_cast<unsigned char>(i);
+          numE += !menor(l[i], *lo);
+        }
+      }
+      if (numD == 0) {
+        iniD = 0;
+        for (D i = 0; i < tamanhoBloco; ++i) {
+          desvioD[numD] = static_cast<unsigned char>(i);
+          numD += menor(*(r - 1 - i), *lo);
+        }
+      }
+      const D num = numE < numD ? numE : numD;
+      for (D j = 0; j < num; ++j)
+        std::iter_swap(l + desvioE[iniE + j], r - 1 - desvioD[iniD + j]);
+      trocou = trocou || num > 0;
+      numE -= num;
+      numD -= num;
+      iniE += num;
+      iniD += num;
+      if (numE == 0) l += tamanhoBloco;
+      if (numD == 0) r -= tamanhoBloco;
+    }
+  }
+  trocou = varreHoare(l, r, lo, menor) || trocou;
+  // l is the first slot not before the pivot; the pivot takes the slot just before it.
+  It pivo = l - 1;
+  std::iter_swap(lo, pivo);
+  return {pivo, !trocou};
+}
+
+/// Partitions [lo, hi) around the pivot *lo, the elements not after it to the left: [lo, pivo]
+/// not after it, (pivo, hi) after it. Used when nothing in the range comes before the pivot, so
+/// [lo, pivo] are its equals.
+template <class It, class Menor>
+It particaoEsquerda(It lo, It hi, Menor& menor) {
+  It l = lo + 1;
+  It r = hi;
+  auto naoDepois = [&menor, lo](const auto& x) { return !menor(*lo, x); };
+  for (;;) {
+    while (l < r && naoDepois(*l))
+      ++l;
+    while (l < r && !naoDepois(*(r - 1)))
+      --r;
+    if (r - l < 2) break;
+    std::iter_swap(l, r - 1);
+    ++l;
+    --r;
+  }
+  if (l < r) ++l;
+  It pivo = l - 1;
+  std::iter_swap(lo, pivo);
+  return pivo;
+}
+
+/// Moves the median of the five elements at g .. g + 4 to g + 2: 6 comparisons.
+template <class It, class Menor>
+void mediana5(It g, Menor& menor) {
+  It a = g, b = g + 1, c = g + 2, d = g + 3, e = g + 4;
+  if (menor(*b, *a)) std::swap(a, b);
+  if (menor(*d, *c)) std::swap(c, d);
+  if (menor(*c, *a)) {  // a, below b, c and d, is none of the 3 middle ones: e takes its place
+    std::swap(a, c);
+    std::swap(b, d);
+  }
+  a = e;  // now *c <= *d, and the median is the second least of *a, *b, *c, *d
+  if (menor(*a, *b)) std::swap(a, b);
+  // *b <= *a and *c <= *d: the second least is the lesser of the two pairs' larger-of-least.
+  It m;
+  if (menor(*b, *c)) {
+    m = menor(*a, *c) ? a : c;
+  } else {
+    m = menor(*b, *d) ? b : d;
+  }
+  std::iter_swap(m, g + 2);
+}
+
+/// Selection by the median of medians of groups of five: *alvo ends as in a sort of [lo, hi),
+/// nothing after it before it, nothing before it after it. At most comparacoesMedianas(hi - lo).
+template <class It, class Menor>
+void selecionaMedianas(It lo, It alvo, It hi, Menor& menor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  while (hi - lo > folhaMedianas) {  // alvo in [lo, hi)
+    const D m = hi - lo;
+    const D grupos = m / 5;
+    for (D i = 0; i < grupos; ++i) {  // the medians of groups 0 .. i-1 are in [lo, lo + i)
+      mediana5(lo + 5 * i, menor);
+      std::iter_swap(lo + i, lo + 5 * i + 2);
+    }
+    selecionaMedianas(lo, lo + grupos / 2, lo + grupos, menor);
+    std::iter_swap(lo, lo + grupos / 2);
+    // Three ways around the pivot *lo: [lo + 1, menores) before it, [menores, i) its equals,
+    // [maiores, hi) after it, [i, maiores) not yet seen.
+    It menores = lo + 1, i = lo + 1, maiores = hi;
+    while (i < maiores) {
+      if (menor(*i, *lo)) {
+        std::iter_swap(menores++, i++);
+      } else if (menor(*lo, *i)) {
+        std::iter_swap(i, --maiores);
+      } else {
+        ++i;
+      }
+    }
+    // The pivot joins its equals, so each part that goes on excludes it, whatever `menor` said.
+    std::iter_swap(lo, --menores);
+    // A strict weak order leaves at most this many on either side; more means `menor` is none,
+    // and then any arrangement will do: stopping keeps the bound for every `menor`.
+    const D maximo = m - 3 * ((grupos + 1) / 2);
+    if (alvo < menores) {
+      if (menores - lo > maximo) return;
+      hi = menores;
+    } else if (alvo < maiores) {
+      return;
+    } else {
+      if (hi - maiores > maximo) return;
+      lo = maiores;
+    }
+  }
+  insercao(lo, hi, menor);
+}
+
+/// The size of the sample a selection over m >= limiarAmostra elements draws: about 0.5 m^(2/3),
+/// and never above m/8, so that the run within it is small.
+template <class D>
+D tamanhoAmostra(D m) {
+  const D s = static_cast<D>(0.5 * std::cbrt(static_cast<double>(m) * static_cast<double>(m)));
+  return s < m / 8 ? s : m / 8;
+}
+
+/// Selection within a run that charges `orcamento`: *alvo ends as in a sort of [lo, hi), nothing
+/// before it after it and nothing after it before it. `antecessor` tells whether *(lo - 1) is
+/// known not to come after anything in [lo, hi).
+template <class It, class Menor>
+void selecionaComOrcamento(It lo, It alvo, It hi, Menor& menor, Orcamento& orcamento,
+                           bool antecessor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  for (;;) {  // alvo in [lo, hi)
+    const D m = hi - lo;
+    if (m <= folhaSelecao) {
+      // Charged so that every run's leaf counts, but made even when refused: it is bounded.
+      orcamento.cobra(m * (m - 1) / 2);
+      insercao(lo, hi, menor);
+      return;
+    }
+    if (!orcamento.cobra(custoParticao(m))) {
+      selecionaMedianas(lo, alvo, hi, menor);
+      return;
+    }
+    if (m >= limiarAmostra) {
+      const D s = tamanhoAmostra(m);
+      const D passo = m / s;
+      for (D j = 1; j < s; ++j)
+        std::iter_swap(lo + j, lo + j * passo);
+      // The target's rank in the sample, moved toward the side that holds less of the range.
+      const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
+      const D desvio = static_cast<D>(std::sqrt(static_cast<double>(s)));
+      D r = static_cast<D>(proporcao * static_cast<double>(s));
+      r = proporcao < 0.5 ? (r + desvio < s ? r + desvio : s - 1) : (r > desvio ? r - desvio : 0);
+      selecionaComOrcamento(lo, lo + r, lo + s, menor, orcamento, antecessor);
+      std::iter_swap(lo, lo + r);
+    } else {
+      escolhePivo(lo, hi, menor);
+    }
+    if (antecessor && !menor(*(lo - 1), *lo)) {
+      const It pivo = particaoEsquerda(lo, hi, menor);
+      if (alvo <= pivo) return;  // among the pivot's equals
+      lo = pivo + 1;
+      continue;
+    }
+    const It pivo = particaoDireita(lo, hi, menor).pivo;
+    if (alvo == pivo) return;
+    if (alvo < pivo) {
+      hi = pivo;
+    } else {
+      lo = pivo + 1;
+      antecessor = true;
+    }
+  }
+}
+
+/// The budget of a selection over n elements.
+constexpr long long orcamentoSelecao(long long n) {
+  return porSlotSelecao * n + folga;
+}
+
+/// Sort within a run that charges `orcamento`: [lo, hi) ends ascending. `antecessor` as for the
+/// selection.
+template <class It, class Menor>
+void ordenaComOrcamento(It lo, It hi, Menor& menor, Orcamento& orcamento, bool antecessor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  for (;;) {
+    const D m = hi - lo;
+    if (m <= folhaOrdenacao) {
+      insercao(lo, hi, menor);
+      return;
+    }
+    if (!orcamento.cobra(custoParticao(m))) {
+      heapsort(lo, m, menor);
+      return;
+    }
+    escolhePivo(lo, hi, menor);
+    if (antecessor && !menor(*(lo - 1), *lo)) {
+      lo = particaoEsquerda(lo, hi, menor) + 1;
+      continue;
+    }
+    const Particao<It> p = particaoDireita(lo, hi, menor);
+    const D esquerda = p.pivo - lo;
+    const D direita = hi - p.pivo - 1;
+    if (esquerda < m / 8 || direita < m / 8) {
+      // A lopsided split: exchange a few elements of each part so that the next pivots, taken
+      // from the same places, see other elements.
+      if (esquerda > folhaOrdenacao) {
+        std::iter_swap(lo, lo + esquerda / 4);
+        std::iter_swap(p.pivo - 1, p.pivo - esquerda / 4);
+      }
+      if (direita > folhaOrdenacao) {
+        std::iter_swap(p.pivo + 1, p.pivo + 1 + direita / 4);
+        std::iter_swap(hi - 1, hi - direita / 4);
+      }
+    } else if (p.semTrocas && orcamento.cobra(2 * m + 2 * limiteInsercaoParcial)) {
+      // Each side costs a comparison an element, one a move, and its last insertion's moves.
+      if (insercaoParcial(lo, p.pivo, menor) && insercaoParcial(p.pivo + 1, hi, menor)) return;
+    }
+    // The smaller part by recursion, the larger by the loop: the stack stays O(log m).
+    if (esquerda < direita) {
+      ordenaComOrcamento(lo, p.pivo, menor, orcamento, antecessor);
+      lo = p.pivo + 1;
+      antecessor = true;
+    } else {
+      ordenaComOrcamento(p.pivo + 1, hi, menor, orcamento, true);
+      hi = p.pivo;
+    }
+  }
+}
+
+/// The budget of a sort of m elements.
+constexpr long long orcamentoOrdenacao(long long m) {
+  return porSlotOrdenacao * m * bits(m) + folga;
+}
+
+/// Comparisons ordenaSeMonotono makes at most on m elements.
+constexpr long long comparacoesMonotonia(long long m) {
+  return m;
+}
+
+/// Tells whether [lo, hi) is ascending, or descending and then reversed into ascending order: one
+/// scan that stops at the first element out of step, so that other inputs pay two comparisons.
+template <class It, class Menor>
+bool ordenaSeMonotono(It lo, It hi, Menor& menor) {
+  if (hi - lo < 2) return true;
+  It i = lo + 1;
+  while (i != hi && !menor(*i, *(i - 1)))
+    ++i;  // [lo, i) ascending
+  if (i == hi) return true;
+  if (i != lo + 1) return false;
+  while (i != hi && !menor(*(i - 1), *i))
+    ++i;  // [lo, i) descending
+  if (i != hi) return false;
+  for (It a = lo, b = hi; a < --b; ++a)
+    std::iter_swap(a, b);
+  return true;
+}
+
+/// Selects *alvo in [lo, hi) as one run.
+template <class It, class Menor>
+void seleciona(It lo, It alvo, It hi, Menor& menor) {
+  Orcamento orcamento{0, orcamentoSelecao(hi - lo)};
+  selecionaComOrcamento(lo, alvo, hi, menor, orcamento, false);
+}
+
+/// Sorts [lo, hi) as one run.
+template <class It, class Menor>
+void ordena(It lo, It hi, Menor& menor) {
+  Orcamento orcamento{0, orcamentoOrdenacao(hi - lo)};
+  ordenaComOrcamento(lo, hi, menor, orcamento, false);
+}
+
+/// The prefix sizes for which the filter runs: k <= n / razaoFiltro. Above it a selection of
+/// the k-th followed by a sort of the k - 1 before it costs less than the cuts.
+constexpr long long razaoFiltro = 16;
+constexpr bool usaFiltro(long long n, long long k) {
+  return k <= n / razaoFiltro;
+}
+
+/// The most cuts a filter makes before it hands the range to a selection: random input needs
+/// about ln(n / 2k) + 1.
+constexpr long long maximoCortes(long long n, long long k) {
+  return 2 * bits(n / k) + 4;
+}
+
+/// Leaves in [lo, lo + k) the k smallest of [lo, hi), *(lo + k - 1) the largest of them and the
+/// others before it in no order; requires usaFiltro(hi - lo, k).
+template <class It, class Menor>
+void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, It hi,
+                   Menor& menor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  const It limiar = lo + (k - 1);
+  seleciona(lo, limiar, lo + 2 * k, menor);
+  D m = k;
+  long long cortes = 1;
+  // [lo, lo + k) the k smallest seen, *limiar the largest of them; [lo + k, lo + m) later
+  // candidates that come before *limiar; [lo + m, i) elements that cannot be among the k.
+  for (It i = lo + 2 * k; i != hi; ++i) {
+    if (!menor(*i, *limiar)) continue;
+    std::iter_swap(lo + m, i);
+    if (++m < 2 * k) continue;
+    seleciona(lo, limiar, lo + m, menor);
+    m = k;
+    ++cortes;
+    // Too many cuts, or cuts closer than every k further elements on average after the third:
+    // the input is not random-like, and one selection of the whole range costs less.
+    const D vistos = i - lo + 1;
+    if (cortes > maximoCortes(hi - lo, k) || (cortes > 3 && vistos < 2 * (cortes + 1) * k)) {
+      seleciona(lo, limiar, hi, menor);
+      return;
+    }
+  }
+  if (m > k) seleciona(lo, limiar, lo + m, menor);
+}
+
+}  // namespace detalhe
+
+/// Most comparisons `selecionaNesimo` makes on n elements on its generic path: the budget, at most
+/// one leaf past it for each run still open (bits(n) of them, as each sample is at most an eighth
+/// of its range), and the median of medians over those runs' ranges, at most 8/7 n.
+constexpr long long limiteComparacoesSeleciona(long long n) {
+  return detalhe::orcamentoSelecao(n) + detalhe::comparacoesMonotonia(n) +
+         (detalhe::folhaSelecao * (detalhe::folhaSelecao - 1) / 2) * detalhe::bits(n) +
+         detalhe::comparacoesMedianas(n) * 8 / 7 + 1;
+}
+
+/// Most comparisons of the generic sort of m elements: the budget, the insertion leaves (12 per
+/// element at most, as the leaves are disjoint) and the heapsorts of the disjoint ranges left
+/// when the budget runs out.
+constexpr long long limiteComparacoesOrdena(long long m) {
+  return detalhe::orcamentoOrdenacao(m) + 12 * m + detalhe::comparacoesHeapsort(m);
+}
+
+/// Most comparisons `ordenaParcial` makes on its generic path for n elements and a prefix of
+/// k <= n: O(n + k log k), so within O(n log k). The filter adds n and its cuts, each a selection
+/// of at most 2k elements; a selection of the k-th and a sort of the k - 1 before it follow.
+constexpr long long limiteComparacoesOrdenaParcial(long long n, long long k) {
+  if (k <= 0 || n <= 1) return 0;
+  if (k > n) k = n;
+  long long total = limiteComparacoesSeleciona(n) + limiteComparacoesOrdena(k - 1);
+  if (k == n) total = detalhe::comparacoesMonotonia(n) + limiteComparacoesOrdena(n);
+  if (detalhe::usaFiltro(n, k))
+    total += n + (detalhe::maximoCortes(n, k) + 2) * limiteComparacoesSeleciona(2 * k);
+  return total;
+}
+
+}  // namespace cap4_ordenacaointerna
+
+#endif
