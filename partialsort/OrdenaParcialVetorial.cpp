@@ -1,0 +1,318 @@
+// The vectorized path of ordenaParcial and selecionaNesimo, compiled once for every instruction
+// set Highway targets (foreach_target re-includes this file per target) and chosen at run time.
+//
+// Partition: in place, a vector at a time. One vector from each end is loaded before anything is
+// written, which leaves a vector's room free at both ends; each later vector is read from the end
+// with less room left, so that both writes it causes land in free room: the lanes that go first
+// are compressed to the left write position, the others to the right one. What is left when fewer
+// than a vector's lanes remain is placed lane by lane, and the two first vectors close the gap.
+// Every element is read once and written once.
+//
+// Selection: the pivot is a key drawn from a sorted sample, at the target's rank in it moved by
+// the sample's standard error toward the nearer end of the range, as on the generic path. A pivot
+// equal to the least key of its range would make no progress, so then, and whenever the sample
+// shows the pivot repeated, the keys equal to it are split off by a second partition. A run that
+// partitions more than porSlot n keys hands the rest to the generic selection and its guarantee.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "partialsort/OrdenaParcialVetorial.cpp"
+#include "hwy/foreach_target.h"  // IWYU pragma: keep
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "hwy/contrib/sort/vqsort.h"
+#include "hwy/highway.h"
+#include "partialsort/OrdenaParcialNucleo.h"
+#include "partialsort/OrdenaParcialVetorial.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace cap4_ordenacaointerna {
+namespace HWY_NAMESPACE {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The order of the keys: `antes(a, b)` when a goes before b.
+template <bool decrescente>
+struct Sentido {
+  template <class T>
+  static bool antes(T a, T b) {
+    return decrescente ? b < a : a < b;
+  }
+  template <class D, class V>
+  static auto antes(D, V a, V b) {
+    if constexpr (decrescente) {
+      return hn::Lt(b, a);
+    } else {
+      return hn::Lt(a, b);
+    }
+  }
+};
+
+// For vectors of up to 8 lanes, the lane order that partitions a vector by a mask: the true lanes
+// first, then the false ones, each in lane order; entry [bits][i] is the lane that goes to lane i.
+// (Highway's own Compress builds its table on the stack at every call with some compilers, which
+// costs more than the partition itself; this one is built once, at compile time.)
+template <class TI, std::size_t N>
+struct TabelaParticao {
+  TI indices[std::size_t{1} << N][N];
+  constexpr TabelaParticao() : indices() {
+    for (std::size_t bits = 0; bits < (std::size_t{1} << N); ++bits) {
+      std::size_t j = 0;
+      for (std::size_t i = 0; i < N; ++i)
+        if (bits >> i & 1) indices[bits][j++] = static_cast<TI>(i);
+      for (std::size_t i = 0; i < N; ++i)
+        if (!(bits >> i & 1)) indices[bits][j++] = static_cast<TI>(i);
+    }
+  }
+};
+template <class TI, std::size_t N>
+constexpr TabelaParticao<TI, N> tabelaParticao{};
+
+// Vectors read from one side at a time: the side's choice is a branch the keys decide, so it is
+// taken once for several vectors.
+constexpr std::size_t vetoresPorLeitura = 4;
+
+// Moves the keys of v[0, m) for which `vetorial` (a mask of a vector) or `escalar` (one key) is
+// true to the front, the others behind them; returns how many went to the front.
+template <class D, class T, class Vetorial, class Escalar>
+std::size_t Particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial, Escalar escalar) {
+  constexpr std::size_t maximoLanes = hn::MaxLanes(D());
+  constexpr std::size_t U = vetoresPorLeitura;
+  const std::size_t N = hn::Lanes(d);
+  using V = decltype(hn::Zero(d));
+  // [0, escE) true and [escD, m) false, written; [leE, leD) not yet read; [escE, leE) and
+  // [leD, escD) free room, the keys that were there copied to `guardadas`.
+  std::size_t leE = 0, leD = m, escE = 0, escD = m;
+  auto coloca = [&](V x) {  // needs N free on either side
+    const auto mascara = vetorial(x);
+    if constexpr (maximoLanes <= 8) {
+      using TI = hwy::MakeSigned<T>;
+      std::uint8_t bits[8] = {};
+      hn::StoreMaskBits(d, mascara, bits);
+      const std::size_t c = static_cast<std::size_t>(hwy::PopCount(bits[0]));
+      const V particionado = hn::TableLookupLanes(
+          x, hn::SetTableIndices(d, tabelaParticao<TI, maximoLanes>.indices[bits[0]]));
+      hn::StoreU(particionado, d, v + escE);
+      hn::StoreU(particionado, d, v + escD - N);
+      escE += c;
+      escD -= N - c;
+    } else {
+      const std::size_t c = hn::CountTrue(d, mascara);
+      hn::CompressStore(x, mascara, d, v + escE);
+      hn::CompressBlendedStore(x, hn::Not(mascara), d, v + escD - (N - c));
+      escE += c;
+      escD -= N - c;
+    }
+  };
+  // Below 4U vectors every key is saved and placed from here; above, at most 3U vectors' worth.
+  T guardadas[4 * U * maximoLanes];
+  std::size_t quantas = 0;
+  if (m >= 4 * U * N) {
+    // U vectors' room at each end; then each read of U vectors goes to the side with less room,
+    // which leaves at least N free on both sides before each of the U placements.
+    std::copy(v, v + U * N, guardadas);
+    std::copy(v + m - U * N, v + m, guardadas + U * N);
+    quantas = 2 * U * N;
+    leE = U * N;
+    leD = m - U * N;
+    while (leD - leE >= U * N) {
+      std::size_t posicao;
+      if (leE - escE <= escD - leD) {
+        posicao = leE;
+        leE += U * N;
+      } else {
+        leD -= U * N;
+        posicao = leD;
+      }
+      V x[U];
+      for (std::size_t u = 0; u < U; ++u)
+        x[u] = hn::LoadU(d, v + posicao + u * N);
+      for (std::size_t u = 0; u < U; ++u)
+        coloca(x[u]);
+    }
+  }
+  // What is left unread joins the saved keys; the room [escE, escD) then fits them exactly.
+  std::copy(v + leE, v + leD, guardadas + quantas);
+  quantas += leD - leE;
+  std::size_t i = 0;
+  for (; quantas - i >= N && escD - escE >= 2 * N; i += N)
+    coloca(hn::LoadU(d, guardadas + i));
+  for (; i < quantas; ++i) {
+    if (escalar(guardadas[i])) {
+      v[escE++] = guardadas[i];
+    } else {
+      v[--escD] = guardadas[i];
+    }
+  }
+  return escE;
+}
+
+// Moves the NaN keys of v[0, n) behind the numbers; returns how many numbers there are.
+template <class T>
+std::size_t SeparaNaN(T* HWY_RESTRICT v, std::size_t n) {
+  if constexpr (std::is_floating_point<T>::value) {
+    const hn::ScalableTag<T> d;
+    const std::size_t N = hn::Lanes(d);
+    bool algum = false;
+    std::size_t i = 0;
+    for (; i + N <= n && !algum; i += N)
+      algum = !hn::AllFalse(d, hn::IsNaN(hn::LoadU(d, v + i)));
+    for (; i < n && !algum; ++i)
+      algum = std::isnan(v[i]);
+    if (!algum) return n;
+    return Particiona(
+        d, v, n, [](auto x) { return hn::Not(hn::IsNaN(x)); }, [](T x) { return !std::isnan(x); });
+  } else {
+    return n;
+  }
+}
+
+// A run over this many keys or fewer is finished by the generic selection.
+constexpr std::size_t limiarEscalar = 256;
+// The sample of a range of m keys: about sqrt(m), between 64 and maximoAmostra.
+constexpr std::size_t maximoAmostra = 1024;
+// Up to n / razaoFiltroEscalar, 64-bit keys take the generic filter for the k smallest.
+constexpr std::size_t razaoFiltroEscalar = 1024;
+// Keys partitioned per key of the range before the generic selection takes over: random keys use
+// about 1.3.
+constexpr std::size_t porSlot = 8;
+
+// Leaves v[alvo] as a sort of v[0, n) (no NaN) would, nothing before it after it.
+template <class T, bool decrescente>
+void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
+  using S = Sentido<decrescente>;
+  // The generic code is compiled outside the per-target region; a comparator of the region
+  // would be called there, not inlined.
+  std::conditional_t<decrescente, std::greater<T>, std::less<T>> menorEscalar;
+  const hn::ScalableTag<T> d;
+  std::size_t lo = 0, hi = n;
+  std::size_t gasto = 0;
+  T amostra[maximoAmostra];
+  // alvo in [lo, hi); nothing in [0, lo) after anything in [lo, hi), nothing in [hi, n) before it.
+  while (hi - lo > limiarEscalar) {
+    const std::size_t m = hi - lo;
+    gasto += m;
+    if (gasto > porSlot * n) break;
+    std::size_t s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)));
+    s = std::min(maximoAmostra, std::max<std::size_t>(64, s));
+    const std::size_t passo = m / s;
+    for (std::size_t j = 0; j < s; ++j)
+      amostra[j] = v[lo + j * passo];
+    detalhe::ordena(amostra, amostra + s, menorEscalar);
+    const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
+    const std::size_t desvio = static_cast<std::size_t>(std::sqrt(static_cast<double>(s)));
+    std::size_t r = static_cast<std::size_t>(proporcao * static_cast<double>(s));
+    r = proporcao < 0.5 ? std::min(s - 1, r + desvio) : (r > desvio ? r - desvio : 0);
+    const T p = amostra[r];
+    const auto vp = hn::Set(d, p);
+    const std::size_t antes = Particiona(
+        d, v + lo, m, [d, vp](auto x) { return S::antes(d, x, vp); },
+        [p](T x) { return S::antes(x, p); });
+    if (alvo < lo + antes) {
+      hi = lo + antes;
+      continue;
+    }
+    lo += antes;
+    const bool repetido =
+        (r > 0 && !S::antes(amostra[r - 1], p)) || (r + 1 < s && !S::antes(p, amostra[r + 1]));
+    if (antes == 0 || repetido) {
+      // [lo, hi) holds no key before p, and p itself: its equals go first.
+      const std::size_t iguais = Particiona(
+          d, v + lo, hi - lo, [d, vp](auto x) { return hn::Not(S::antes(d, vp, x)); },
+          [p](T x) { return !S::antes(p, x); });
+      if (alvo < lo + iguais) return;
+      lo += iguais;
+    }
+  }
+  detalhe::seleciona(v + lo, v + alvo, v + hi, menorEscalar);
+}
+
+template <class T>
+void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
+  const std::size_t numeros = SeparaNaN(v, n);
+  if (alvo >= numeros) return;  // a NaN, and all of them are behind the numbers
+  if (decrescente) {
+    Seleciona<T, true>(v, numeros, alvo);
+  } else {
+    Seleciona<T, false>(v, numeros, alvo);
+  }
+}
+
+template <class T>
+void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
+  const std::size_t numeros = SeparaNaN(v, n);
+  k = std::min(k, numeros);
+  if (k == 0) return;
+  if (sizeof(T) == 8 && k <= numeros / razaoFiltroEscalar) {
+    // Four lanes a vector: for a tiny k one scan against the k-th so far costs less than a
+    // partition, which writes every key.
+    if (decrescente) {
+      std::greater<T> antes;
+      detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + numeros, antes);
+    } else {
+      std::less<T> antes;
+      detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + numeros, antes);
+    }
+  } else if (k < numeros) {
+    if (decrescente) {
+      Seleciona<T, true>(v, numeros, k - 1);
+    } else {
+      Seleciona<T, false>(v, numeros, k - 1);
+    }
+  }
+  // One sorter a thread: its buffer is made by the first call and then reused.
+  static thread_local const hwy::Sorter ordenador;
+  const std::size_t ordenar = k < numeros ? k - 1 : k;
+  if (decrescente) {
+    ordenador(v, ordenar, hwy::SortDescending());
+  } else {
+    ordenador(v, ordenar, hwy::SortAscending());
+  }
+}
+
+#define ORDENACAOINTERNA_ENTRADAS(T, Nome)                                         \
+  void Seleciona##Nome(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
+    SelecionaChaves(v, n, alvo, decrescente);                                      \
+  }                                                                                \
+  void OrdenaParcial##Nome(T* v, std::size_t n, std::size_t k, bool decrescente) { \
+    OrdenaParcialChaves(v, n, k, decrescente);                                     \
+  }
+ORDENACAOINTERNA_ENTRADAS(std::int32_t, I32)
+ORDENACAOINTERNA_ENTRADAS(std::uint32_t, U32)
+ORDENACAOINTERNA_ENTRADAS(std::int64_t, I64)
+ORDENACAOINTERNA_ENTRADAS(std::uint64_t, U64)
+ORDENACAOINTERNA_ENTRADAS(float, F32)
+ORDENACAOINTERNA_ENTRADAS(double, F64)
+#undef ORDENACAOINTERNA_ENTRADAS
+
+}  // namespace HWY_NAMESPACE
+}  // namespace cap4_ordenacaointerna
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace cap4_ordenacaointerna {
+
+#define ORDENACAOINTERNA_DESPACHO(T, Nome)                                                    \
+  HWY_EXPORT(Seleciona##Nome);                                                                \
+  HWY_EXPORT(OrdenaParcial##Nome);                                                            \
+  void detalhe::selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
+    HWY_DYNAMIC_DISPATCH(Seleciona##Nome)(v, n, alvo, decrescente);                           \
+  }                                                                                           \
+  void detalhe::ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente) { \
+    HWY_DYNAMIC_DISPATCH(OrdenaParcial##Nome)(v, n, k, decrescente);                          \
+  }
+ORDENACAOINTERNA_DESPACHO(std::int32_t, I32)
+ORDENACAOINTERNA_DESPACHO(std::uint32_t, U32)
+ORDENACAOINTERNA_DESPACHO(std::int64_t, I64)
+ORDENACAOINTERNA_DESPACHO(std::uint64_t, U64)
+ORDENACAOINTERNA_DESPACHO(float, F32)
+ORDENACAOINTERNA_DESPACHO(double, F64)
+#undef ORDENACAOINTERNA_DESPACHO
+
+}  // namespace cap4_ordenacaointerna
+#endif
