@@ -45,6 +45,7 @@ inline benchmark::internal::Benchmark* ajusta(benchmark::internal::Benchmark* b)
 
 void registraOrdenacoes();
 void registraHeap();
+void registraOrdenaParcial();
 
 }  // namespace bancada
 

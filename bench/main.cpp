@@ -1,5 +1,6 @@
-// The benchmark suite: the six partial sorts and the heap, side by side with the standard
-// library. `--smoke` runs every benchmark once on small inputs, to check that the suite works.
+// The benchmark suite: the six partial sorts, the heap, and ordenaParcial and selecionaNesimo,
+// side by side with the standard library and others. `--smoke` runs every benchmark once on small
+// inputs, to check that the suite works.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   int quantos = static_cast<int>(argumentos.size());
   bancada::registraOrdenacoes();
   bancada::registraHeap();
+  bancada::registraOrdenaParcial();
   benchmark::Initialize(&quantos, argumentos.data());
   if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -89,7 +89,15 @@ template <class T>
 class OrdenaParcialTipos : public ::testing::Test {};
 using Tipos =
     ::testing::Types<int, double, std::uint64_t, std::string, float, long long, unsigned, short>;
-TYPED_TEST_SUITE(OrdenaParcialTipos, Tipos);
+struct NomeDoTipo {
+  template <class T>
+  static std::string GetName(int i) {
+    const char* nomes[] = {"int",   "double",   "uint64",   "string",
+                           "float", "longlong", "unsigned", "short"};
+    return nomes[i];
+  }
+};
+TYPED_TEST_SUITE(OrdenaParcialTipos, Tipos, NomeDoTipo);
 
 template <class T, class Menor>
 void confereFormas(Menor menor) {
