@@ -51,27 +51,27 @@
 namespace cap4_ordenacaointerna {
 namespace detalhe {
 
-// Ranges up to this size a selection sorts by insertion: 120 comparisons at most.
+/// Ranges up to this size a selection sorts by insertion: 120 comparisons at most.
 constexpr long long folhaSelecao = 16;
-// Ranges up to this size a sort sorts by insertion; 12 comparisons a slot at most.
+/// Ranges up to this size a sort sorts by insertion; 12 comparisons a slot at most.
 constexpr long long folhaOrdenacao = 24;
-// The median of medians sorts ranges up to this size: with it the bound below holds.
+/// The median of medians sorts ranges up to this size: with it the bound below holds.
 constexpr long long folhaMedianas = 48;
-// Elements a block of the branch-free partition compares before it exchanges.
+/// Elements a block of the branch-free partition compares before it exchanges.
 constexpr long long tamanhoBloco = 64;
-// From here a pivot is Tukey's ninther (12 comparisons), below it the median of 3.
+/// From here a pivot is Tukey's ninther (12 comparisons), below it the median of 3.
 constexpr long long limiarNinther = 128;
-// From here a selection samples its pivot (sorting the sample beats the ninther's 12 compares).
+/// From here a selection samples its pivot (sorting the sample beats the ninther's 12 compares).
 constexpr long long limiarAmostra = 1024;
-// Moves the insertion sort after an exchange-free partition may make before it gives up.
+/// Moves the insertion sort after an exchange-free partition may make before it gives up.
 constexpr long long limiteInsercaoParcial = 8;
 
 /// Budget slots per element of a selection and per element and bit of a sort. Random keys take a
 /// selection to about 1.6n and a sort to about 1.2 m lg m; the adversary of the tests takes both
 /// over, and then the fallbacks below keep the bounds.
 constexpr long long porSlotSelecao = 6;
-constexpr long long porSlotOrdenacao = 4;
-constexpr long long folga = 1024;
+constexpr long long porSlotOrdenacao = 4;  ///< budget slots per element and bit of a sort
+constexpr long long folga = 1024;          ///< budget slots every run has on top
 
 /// The comparisons one partition of m elements may make, pivot choice included: one per element
 /// but the pivot, once more for one element where the scans meet, the elements of two unfinished
@@ -90,8 +90,8 @@ constexpr long long comparacoesMedianas(long long m) {
 
 /// A run's comparisons so far, against its limit.
 struct Orcamento {
-  long long gasto;
-  long long limite;
+  long long gasto;   ///< comparisons charged so far, never above limite
+  long long limite;  ///< the run's budget
   /// Charges c comparisons, or refuses them (and every later charge) once the limit would be
   /// passed.
   bool cobra(long long c) {
@@ -194,8 +194,8 @@ bool varreHoare(It& l, It& r, const It p, Menor& menor) {
 /// Where a partition left the pivot, and whether it found the range already partitioned.
 template <class It>
 struct Particao {
-  It pivo;
-  bool semTrocas;
+  It pivo;         ///< the pivot's final place
+  bool semTrocas;  ///< no element was exchanged
 };
 
 /// Partitions [lo, hi) around the pivot *lo: [lo, pivo) before it, *pivo the pivot, (pivo, hi)
@@ -497,6 +497,7 @@ void ordena(It lo, It hi, Menor& menor) {
 /// The prefix sizes for which the filter runs: k <= n / razaoFiltro. Above it a selection of
 /// the k-th followed by a sort of the k - 1 before it costs less than the cuts.
 constexpr long long razaoFiltro = 16;
+/// Whether ordenaParcial takes the filter for k of n.
 constexpr bool usaFiltro(long long n, long long k) {
   return k <= n / razaoFiltro;
 }

@@ -27,6 +27,7 @@ namespace detalhe {
 /// The key type the vectorized entry points take for T, or void where T takes the generic path.
 template <class T>
 struct ChaveVetorial {
+  /// The key type, or void.
   using Tipo = std::conditional_t<
       std::is_same<T, float>::value || std::is_same<T, double>::value, T,
       std::conditional_t<
@@ -65,8 +66,8 @@ constexpr bool vetorizavel() {
 #endif
 }
 
-// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n. Declared in every
-// build, so that the calls compile; defined, and called, only in a build with Highway.
+/// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n. Declared in every
+//// build, so that the calls compile; defined, and called, only in a build with Highway.
 #define ORDENACAOINTERNA_DECLARA_VETORIAL(T)                                       \
   void selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente); \
   void ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente);
