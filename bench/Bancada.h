@@ -44,6 +44,7 @@ inline benchmark::internal::Benchmark* ajusta(benchmark::internal::Benchmark* b)
 }
 
 void registraOrdenacoes();
+void registraOrdenacoesEmFaixas();
 void registraHeap();
 void registraOrdenaParcial();
 

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench/Bancada.h"
 #include "bench/Entradas.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "partialsort/MetodosParciais.h"
 
 namespace bancada {
 
@@ -39,16 +40,22 @@ struct Metodo {
   bool quadratico;  // O(nk) on every input
 };
 
-const Metodo metodos[] = {
-    {"selecaoParcial", &OP::selecaoParcial, true},
-    {"insercaoParcial", &OP::insercaoParcial, true},
-    {"insercaoParcial2", &OP::insercaoParcial2, true},
-    {"heapsortParcial", &OP::heapsortParcial, false},
-    {"quicksortParcial", &OP::quicksortParcial, false},
-    {"tevosortParcial", &OP::tevosortParcial, false},
-    {"std::partial_sort", &partialSort, false},
-    {"std::nth_element+sort", &nthElementSort, false},
-};
+// The six methods of the library's table, then the standard library's two ways.
+const std::vector<Metodo>& metodos() {
+  static const std::vector<Metodo> lista = [] {
+    std::vector<Metodo> todos;
+    todos.reserve(cap4_ordenacaointerna::metodosParciais.size() + 2);
+    std::transform(cap4_ordenacaointerna::metodosParciais.begin(),
+                   cap4_ordenacaointerna::metodosParciais.end(), std::back_inserter(todos),
+                   [](const auto& m) {
+                     return Metodo{m.nome, m.itens, m.quadratico};
+                   });
+    todos.push_back({"std::partial_sort", &partialSort, false});
+    todos.push_back({"std::nth_element+sort", &nthElementSort, false});
+    return todos;
+  }();
+  return lista;
+}
 
 // The O(nk) methods run only where n k stays below this, so that the suite ends in reasonable
 // time.
@@ -117,7 +124,7 @@ void mede(benchmark::State& estado, const Metodo& m, Entrada entrada, int n, int
   comparacoes /= sementes;
   estado.counters["cmp_per_item"] = comparacoes / n;
   estado.counters["cmp_lower_bound_ratio"] = comparacoes / limiteInferior(n, k);
-  if (aleatoria && m.ordena == &OP::quicksortParcial)
+  if (aleatoria && std::string(m.nome) == "quicksortParcial")
     estado.counters["cmp_expected_ratio"] = comparacoes / esperadoQuicksortParcial(n, k);
 }
 
@@ -139,7 +146,7 @@ void registraOrdenacoes() {
   for (int n : configuracao().tamanhos())
     for (const Entrada& entrada : entradas)
       for (int k : valoresDeK(n))
-        for (const Metodo& m : metodos) {
+        for (const Metodo& m : metodos()) {
           if (!cabe(m, n, k)) continue;
           const std::string nome = std::string("partial/") + m.nome + "/" + entrada.nome() +
                                    "/n:" + std::to_string(n) + "/k:" + std::to_string(k);

@@ -5,8 +5,10 @@ comparisons per item against k at the largest n.
     informe.py OUTDIR RESULTS.json [MORE.json ...]
 
 reads one or more result files (an entry of a later file replaces the same entry of an earlier
-one, so that a focused run with repetitions can refine a full run), writes OUTDIR/tables.md, OUTDIR/comparisons.dat and OUTDIR/comparisons.png (with gnuplot), and
-prints whether the performance targets hold.
+one, so that a focused run with repetitions can refine a full run), writes OUTDIR/tables.md,
+OUTDIR/comparisons.dat and OUTDIR/comparisons.png (with gnuplot), and prints whether the
+performance targets hold. Without gnuplot the plot is left out, with one line that says so, and
+the rest is written as usual.
 """
 import json
 import math
@@ -272,7 +274,13 @@ set grid
 set datafile missing "nan"
 plot %s, "%s" using 1:2 with lines dashtype 2 lw 2 title "lower bound"
 """ % (png, n, curves, lower)
-    subprocess.run(["gnuplot"], input=script, text=True, check=True)
+    try:
+        subprocess.run(["gnuplot"], input=script, text=True, check=True)
+    except FileNotFoundError:
+        print("informe.py: gnuplot not found, so %s is not drawn (Debian's gnuplot-nox draws it),"
+              " but the tables are in %s" % (png, os.path.join(outdir, "tables.md")),
+              file=sys.stderr)
+        return None
     return png
 
 

@@ -1,6 +1,6 @@
-// The benchmark suite: the six partial sorts, the heap, and ordenaParcial and selecionaNesimo,
-// side by side with the standard library and others. `--smoke` runs every benchmark once on small
-// inputs, to check that the suite works.
+// The benchmark suite: the six partial sorts on items and on plain ranges, the heap, and
+// ordenaParcial and selecionaNesimo, side by side with the standard library and others. `--smoke`
+// runs every benchmark once on small inputs, to check that the suite works.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   }
   int quantos = static_cast<int>(argumentos.size());
   bancada::registraOrdenacoes();
+  bancada::registraOrdenacoesEmFaixas();
   bancada::registraHeap();
   bancada::registraOrdenaParcial();
   benchmark::Initialize(&quantos, argumentos.data());

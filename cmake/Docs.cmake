@@ -1,10 +1,31 @@
-# The docs target: the API reference, written by Doxygen from the comments of the public headers,
-# with the README as its front page, into docs/api/html/ of the build folder. With
-# ORDENACAOINTERNA_WERROR a warning fails the target (after all warnings are listed).
+# The docs target, part of the default build: the API reference, written by Doxygen from the
+# comments of the public headers, with the README as its front page (its pictures included) and
+# a page per example, into docs/api/html/ of the build folder; it is written again when a header
+# or the README changes. With ORDENACAOINTERNA_WERROR a warning fails the target (after all
+# warnings are listed). It installs with component documentacao, under
+# share/doc/ordenacaointerna/api/.
 find_package(Doxygen REQUIRED)
 
 get_target_property(ordenacaointerna_cabecalhos ordenacaointerna HEADER_SET)
 get_target_property(ordenacaointerna_gerados ordenacaointerna HEADER_SET_gerados)
+
+# One page per example, with the sentences that open its source as the text: Doxygen shows the
+# example's code and links it from the reference of every function it calls.
+set(ordenacaointerna_pagina_exemplos ${PROJECT_BINARY_DIR}/docs/exemplos.dox)
+set(conteudo "")
+foreach(exemplo IN LISTS ORDENACAOINTERNA_EXEMPLOS)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/examples/${exemplo} linhas)
+  set(texto "")
+  foreach(linha IN LISTS linhas)
+    if(NOT linha MATCHES "^// ?(.*)$")
+      break()
+    endif()
+    string(APPEND texto " ${CMAKE_MATCH_1}")
+  endforeach()
+  string(APPEND conteudo "/** @example ${exemplo}\n${texto}\n */\n")
+endforeach()
+file(CONFIGURE OUTPUT ${ordenacaointerna_pagina_exemplos} CONTENT "${conteudo}")
+
 set(DOXYGEN_PROJECT_NAME ordenacaointerna)
 set(DOXYGEN_PROJECT_NUMBER ${PROJECT_VERSION})
 set(DOXYGEN_PROJECT_BRIEF "Internal-sorting components in C++17")
@@ -12,9 +33,14 @@ set(DOXYGEN_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/docs/api)
 set(DOXYGEN_STRIP_FROM_PATH ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/gerados)
 set(DOXYGEN_STRIP_FROM_INC_PATH ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/gerados)
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE ${PROJECT_SOURCE_DIR}/README.md)
+set(DOXYGEN_IMAGE_PATH ${PROJECT_SOURCE_DIR}/docs/pictures)
+set(DOXYGEN_EXAMPLE_PATH ${PROJECT_SOURCE_DIR}/examples)
 set(DOXYGEN_EXTRACT_ALL NO)
 set(DOXYGEN_EXTRACT_PRIVATE NO)
 set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
+# The core's own namespace holds the implementations behind both paths; their contracts are in
+# their files' descriptions, which the reference shows.
+set(DOXYGEN_EXCLUDE_SYMBOLS cap4_ordenacaointerna::nucleo)
 set(DOXYGEN_WARN_NO_PARAMDOC NO)
 set(DOXYGEN_QUIET YES)
 set(DOXYGEN_GENERATE_TREEVIEW YES)
@@ -24,6 +50,13 @@ if(ORDENACAOINTERNA_WERROR)
 endif()
 
 doxygen_add_docs(docs ${ordenacaointerna_cabecalhos} ${ordenacaointerna_gerados}
-  ${PROJECT_SOURCE_DIR}/README.md
+  ${PROJECT_SOURCE_DIR}/README.md ${ordenacaointerna_pagina_exemplos}
+  ALL USE_STAMP_FILE
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "API reference in ${DOXYGEN_OUTPUT_DIRECTORY}/html")
+
+if(ORDENACAOINTERNA_INSTALL)
+  install(DIRECTORY ${DOXYGEN_OUTPUT_DIRECTORY}/html/
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna/api
+    COMPONENT documentacao)
+endif()

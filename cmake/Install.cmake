@@ -1,6 +1,15 @@
 # Installs the library, its public headers (under include/ordenacaointerna/), the package
-# configuration for find_package(ordenacaointerna 1.1), the pkg-config file, the licence and the
-# programs. Each block installs one kind of file; add a block for a new kind.
+# configuration for find_package(ordenacaointerna 1.1), the pkg-config file, the licence, the
+# documents and the programs, each in one of four components (the API reference, when it is
+# built, joins documentacao from Docs.cmake):
+#   biblioteca       the shared library, when the library is built shared, and the licence
+#   desenvolvimento  the headers, the static library or the shared one's link name, the CMake
+#                    package and the pkg-config file
+#   programas        the programs and their man pages (ORDENACAOINTERNA_INSTALL_PROGRAMS)
+#   documentacao     the README, the changelog and the API reference
+# `cmake --install <build> --component <name>` installs one of them; a plain install, and the
+# packages of cmake/Pacote.cmake, hold them all. Each block installs one kind of file; add a block
+# for a new kind.
 include(CMakePackageConfigHelpers)
 
 set(ORDENACAOINTERNA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ordenacaointerna)
@@ -8,16 +17,20 @@ set(ORDENACAOINTERNA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ordenacaointerna)
 # The library, static or shared; the headers' folder is the exported include directory.
 install(TARGETS ordenacaointerna
   EXPORT ordenacaointernaTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT desenvolvimento
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT biblioteca
+    NAMELINK_COMPONENT desenvolvimento
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT biblioteca
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordenacaointerna
-  FILE_SET gerados DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordenacaointerna)
+    COMPONENT desenvolvimento
+  FILE_SET gerados DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordenacaointerna
+    COMPONENT desenvolvimento)
 
 # The CMake package.
 install(EXPORT ordenacaointernaTargets
   NAMESPACE ordenacaointerna::
-  DESTINATION ${ORDENACAOINTERNA_CMAKE_DIR})
+  DESTINATION ${ORDENACAOINTERNA_CMAKE_DIR}
+  COMPONENT desenvolvimento)
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/ordenacaointernaConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ordenacaointernaConfig.cmake
@@ -29,7 +42,8 @@ write_basic_package_version_file(
 install(FILES
   ${PROJECT_BINARY_DIR}/ordenacaointernaConfig.cmake
   ${PROJECT_BINARY_DIR}/ordenacaointernaConfigVersion.cmake
-  DESTINATION ${ORDENACAOINTERNA_CMAKE_DIR})
+  DESTINATION ${ORDENACAOINTERNA_CMAKE_DIR}
+  COMPONENT desenvolvimento)
 
 # The pkg-config file. Its prefix is found from the file's own place, so the package works
 # wherever it is installed (cmake --install --prefix included).
@@ -48,20 +62,28 @@ endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ordenacaointerna.pc.in
   ${PROJECT_BINARY_DIR}/ordenacaointerna.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/ordenacaointerna.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT desenvolvimento)
 
-# The licence and the documents a user of the package reads first.
-install(FILES LICENSE README.md CHANGELOG.md
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna)
+# The licence, which travels with the library, and the documents a user of the package reads
+# first.
+install(FILES LICENSE
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna
+  COMPONENT biblioteca)
+install(FILES README.md CHANGELOG.md
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna
+  COMPONENT documentacao)
 
 # The programs, as ordenacaointerna_add_program made them, with their man pages.
-get_property(ordenacaointerna_programas GLOBAL PROPERTY ORDENACAOINTERNA_PROGRAMAS)
-if(ordenacaointerna_programas)
-  install(TARGETS ${ordenacaointerna_programas} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-foreach(programa IN LISTS ordenacaointerna_programas)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/docs/man/${programa}.1)
-    install(FILES ${PROJECT_SOURCE_DIR}/docs/man/${programa}.1
-      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(ORDENACAOINTERNA_INSTALL_PROGRAMS)
+  get_property(ordenacaointerna_programas GLOBAL PROPERTY ORDENACAOINTERNA_PROGRAMAS)
+  get_property(ordenacaointerna_manuais GLOBAL PROPERTY ORDENACAOINTERNA_MANUAIS)
+  if(ordenacaointerna_programas)
+    install(TARGETS ${ordenacaointerna_programas}
+      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programas)
   endif()
-endforeach()
+  if(ordenacaointerna_manuais)
+    install(FILES ${ordenacaointerna_manuais}
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programas)
+  endif()
+endif()

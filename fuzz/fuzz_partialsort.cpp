@@ -17,14 +17,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   teste::LeitorDeBytes bytes(dados, tamanho);
   const unsigned escolha = bytes.le();
-  const teste::MetodoParcial& metodo = teste::metodosParciais[escolha % 6];
+  const unsigned metodos = teste::metodosParciais.size();
+  const teste::MetodoParcial& metodo = teste::metodosParciais[escolha % metodos];
   const unsigned pedido = (bytes.le() | bytes.le() << 8) % 2048;
   // Short inputs make short arrays, so that the fuzzer explores small cases quickly.
   const int n = static_cast<int>(std::min<std::size_t>(pedido, 4 * tamanho));
   // Mostly within 1..n, sometimes just outside it or far outside.
   const int deslocamento = static_cast<int>(bytes.le() | bytes.le() << 8);
   int k = 0;
-  switch (escolha / 6 % 4) {
+  switch (escolha / metodos % 4) {
     case 0:
       k = n > 0 ? 1 + deslocamento % n : 1;
       break;
@@ -38,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       k = deslocamento - 32768;
       break;
   }
-  const bool falho = escolha / 24 % 2 == 1;
+  const bool falho = escolha / (4 * metodos) % 2 == 1;
   const unsigned distintas = 1 + bytes.le() % 16;
   std::vector<int> chaves;
+  chaves.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     chaves.push_back(static_cast<int>(bytes.le() % distintas));
 

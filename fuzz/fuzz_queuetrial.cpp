@@ -2,6 +2,7 @@
 // or the count), the rest is standard input. Any input gives the help text with status 0, the six
 // report lines (or the heap's error after the fourth label) with status 0, or exactly one
 // "Erro: " line with status 1.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,11 +13,8 @@
 
 namespace {
 
-int contaLinhas(const std::string& texto) {
-  int linhas = 0;
-  for (char c : texto)
-    linhas += c == '\n';
-  return linhas;
+long contaLinhas(const std::string& texto) {
+  return std::count(texto.begin(), texto.end(), '\n');
 }
 
 }  // namespace
@@ -24,8 +22,8 @@ int contaLinhas(const std::string& texto) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   const std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
   const std::size_t quebra = bytes.find('\n');
-  std::string contagem = bytes.substr(0, quebra);
-  contagem = contagem.substr(0, contagem.find('\0'));  // an argument holds no NUL
+  // The argument ends at the first newline, or before, at a NUL, which no argument holds.
+  const std::string contagem = bytes.substr(0, std::min(quebra, bytes.find('\0')));
   std::istringstream entrada(quebra == std::string::npos ? "" : bytes.substr(quebra + 1));
   std::ostringstream saida;
 

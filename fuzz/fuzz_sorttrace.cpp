@@ -1,6 +1,7 @@
 // sorttrace's argument handling: each line of the bytes is one argument (-o and the argument after
 // it are dropped, so nothing is written to disk). Any input gives either one "Erro: " line with
 // status 1, or status 0 with the usage (no arguments), a whole JSON document, or a whole page.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   std::vector<std::string> argumentos;
   bool pula = false;
   for (std::string linha; std::getline(linhas, linha);) {
-    linha = linha.substr(0, linha.find('\0'));  // an argument holds no NUL
+    linha.resize(std::min(linha.size(), linha.find('\0')));  // an argument holds no NUL
     if (pula) {
       pula = false;
     } else if (linha == "-o") {
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   } else if (status == 0) {
     const bool uso = argumentos.empty() && comeca(texto, "Uso: ");
     const bool json =
-        comeca(texto, "{\"format\":\"ordenacaointerna-trace\"") && termina(texto, "]}\n");
+        comeca(texto, R"({"format":"ordenacaointerna-trace")") && termina(texto, "]}\n");
     const bool pagina = comeca(texto, "<!DOCTYPE html>") && termina(texto, "</html>\n");
     if (!uso && !json && !pagina) std::abort();
   } else {

@@ -4,6 +4,7 @@
 // text with status 0, one "Erro: " line for a bad option with status 1, the whole trial (14 lines,
 // every verdict "OK: ") with status 0, or the shuffled line and one "Erro: " line after the
 // prompt with status 1.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,16 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   using cap4::TestaOrdenacaoParcial;
   const std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
   const std::size_t quebra = bytes.find('\n');
-  std::string linhaDeComando = bytes.substr(0, quebra);
-  linhaDeComando = linhaDeComando.substr(0, linhaDeComando.find('\0'));  // an argument holds no NUL
+  // The command line ends at the first newline, or before, at a NUL, which no argument holds.
+  const std::string linhaDeComando = bytes.substr(0, std::min(quebra, bytes.find('\0')));
   std::vector<std::string> argumentos{"sorttrial"};
   std::istringstream partes(linhaDeComando);
   for (std::string parte; partes >> parte;)
     argumentos.push_back(parte);
-  std::vector<char*> argv;
-  for (std::string& argumento : argumentos)
-    argv.push_back(argumento.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv(argumentos.size() + 1, nullptr);
+  std::transform(argumentos.begin(), argumentos.end(), argv.begin(),
+                 [](std::string& argumento) { return argumento.data(); });
   std::istringstream entrada(quebra == std::string::npos ? "" : bytes.substr(quebra + 1));
   std::ostringstream saida;
 

@@ -2,7 +2,12 @@
 
 #include <cassert>
 #include <climits>
+#include <iostream>
 #include <stdexcept>
+
+#include "heap/Peneira.h"
+#include "nucleo/Observador.h"
+#include "nucleo/Ordem.h"
 
 namespace cap4_ordenacaointerna {
 
@@ -10,31 +15,8 @@ using cap4::Item;
 
 namespace {
 
-// refaz for a slot e whose two subtrees are heaps, leaving exactly the slots refaz leaves, with
-// about one comparison a level instead of two: the hole goes down the path of lesser children to
-// the bottom, then x climbs back to its place.
-inline void refazDeBaixo(Item<int>** slots, int e, int d) {
-  Item<int>* const x = slots[e];
-  const int topo = e;
-  // The lesser children move up along the path to the bottom, whatever x is.
-  int j = 2 * e;
-  for (; j < d; j = 2 * e) {  // slot e is the hole; both of its children are in range
-    if (slots[j]->compara(slots[j + 1]) > 0) ++j;
-    slots[e] = slots[j];
-    e = j;
-  }
-  if (j == d) {  // a left child alone, taken without a comparison
-    slots[e] = slots[j];
-    e = j;
-  }
-  // The path is ascending, so x belongs right below its last item less than x: the slot refaz
-  // would stop at, since refaz stops above the first item that is not less than x.
-  while (e > topo && x->compara(slots[e / 2]) <= 0) {  // slot e is the hole
-    slots[e] = slots[e / 2];
-    e /= 2;
-  }
-  slots[e] = x;
-}
+// Every ordering decision of the heap: one call of the items' `compara`, receiver first.
+using Ordem = OrdemItem<int>;
 
 }  // namespace
 
@@ -58,26 +40,11 @@ FPHeapMin::~FPHeapMin() {
 
 void FPHeapMin::refaz(int e, int d) {
   assert(1 <= e && e <= capacidade && d <= capacidade);
-  Item<int>** const slots = itens;  // kept in a register across the calls of compara
-  Item<int>* x = slots[e];
-  int j = 2 * e;
-  while (j <= d) {  // slot e is the hole; x belongs in it or below it
-    if (j < d && slots[j]->compara(slots[j + 1]) > 0) ++j;
-    if (x->compara(slots[j]) <= 0) break;
-    slots[e] = slots[j];
-    e = j;
-    j = 2 * e;
-  }
-  slots[e] = x;
+  peneiraAbaixo(itens + 1, e, d, Ordem(), ObservadorVazio());
 }
 
 void FPHeapMin::constroi() {
-  // Kept in registers across the calls of compara.
-  Item<int>** const slots = itens;
-  const int n = quantidade;
-  // Slots past n/2 are leaves, each already a heap.
-  for (int e = n / 2; e >= 1; --e)
-    refazDeBaixo(slots, e, n);  // subtrees at e..n are heaps
+  constroiHeap(itens + 1, quantidade, Ordem(), ObservadorVazio());
 }
 
 Item<int>* FPHeapMin::min() const {
@@ -91,20 +58,15 @@ Item<int>* FPHeapMin::retiraMin() {
   itens[1] = itens[quantidade];
   itens[quantidade] = nullptr;
   --quantidade;
-  refazDeBaixo(itens, 1, quantidade);
+  // The subtrees of the root are heaps, so the hole can go to the bottom first.
+  peneiraDeBaixo(itens + 1, 1, quantidade, Ordem(), ObservadorVazio());
   return m;
 }
 
 void FPHeapMin::diminuiChave(int i, int k) {
   assert(1 <= i && i <= quantidade);
-  Item<int>** const slots = itens;  // kept in a register across the calls of compara
-  Item<int>* x = slots[i];
-  x->alteraChave(k);
-  while (i > 1 && x->compara(slots[i / 2]) <= 0) {  // slot i is the hole; x belongs in it or above
-    slots[i] = slots[i / 2];
-    i /= 2;
-  }
-  slots[i] = x;
+  itens[i]->alteraChave(k);
+  peneiraAcima(itens + 1, i, Ordem(), ObservadorVazio());
 }
 
 void FPHeapMin::insere(Item<int>* x) {
@@ -121,6 +83,10 @@ void FPHeapMin::imprime(std::ostream& saida) const {
   for (int s = 1; s <= quantidade; ++s)
     saida << itens[s]->toString() << ' ';
   saida << std::endl;
+}
+
+void FPHeapMin::imprime() const {
+  imprime(std::cout);
 }
 
 void FPHeapMin::copia(Item<int>** v, int n) {

@@ -3,9 +3,10 @@
 ///
 /// Design: a min-heap kept as a complete tree in a 1-based array of item pointers. The children
 /// of slot s are slots 2s and 2s + 1, its parent is slot s/2, the root is slot 1; slot 0 is never
-/// read or written. Sifts move a hole instead of swapping pairs, so each level writes one pointer.
-/// Every ordering decision is a call of the items' virtual `compara`; ties go to the left child on
-/// the way down and move an item above an equal parent on the way up.
+/// read or written. Sifts move a hole instead of swapping pairs, so each level writes one pointer;
+/// they are the library's one set of sifts, heap/Peneira.h's, over the slots from 1. Every ordering
+/// decision is a call of the items' virtual `compara`; ties go to the left child on the way down
+/// and move an item above an equal parent on the way up.
 ///
 /// Ownership: a heap made with a capacity owns its slot array and every item in slots
 /// 1..quantidade; `insere` and `copia` hand items over, `retiraMin` hands one back and `min` only
@@ -25,7 +26,7 @@
 #ifndef ORDENACAOINTERNA_HEAP_FPHEAPMIN_H
 #define ORDENACAOINTERNA_HEAP_FPHEAPMIN_H
 
-#include <iostream>
+#include <iosfwd>
 
 #include "items/Item.h"
 
@@ -66,7 +67,9 @@ class FPHeapMin {
   void insere(cap4::Item<int>* x);
   /// Writes the items of slots 1..quantidade in slot order, each followed by one blank, then ends
   /// the line (newline and flush).
-  void imprime(std::ostream& saida = std::cout) const;
+  void imprime(std::ostream& saida) const;
+  /// imprime on standard output.
+  void imprime() const;
   /// Appends v[1..n] after the items held, in that order, without restoring heap order; the heap
   /// takes them over.
   /// @throws std::logic_error "Erro: heap cheio" for a load past capacidade, refused whole: the

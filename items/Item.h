@@ -30,7 +30,7 @@ class Item {
   virtual T recuperaChave() const = 0;
   /// The item's text form; all printing of items goes through it.
   virtual std::string toString() const = 0;
-  virtual ~Item() {}
+  virtual ~Item() = default;
 
  protected:
   /// Copies are only for derived items that choose to allow them; the algorithms never copy.

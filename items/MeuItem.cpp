@@ -19,7 +19,7 @@ std::string MeuItem::toString() const {
   // Room for the sign and every digit of INT_MIN.
   char texto[std::numeric_limits<int>::digits10 + 2];
   const auto fim = std::to_chars(texto, texto + sizeof texto, chave).ptr;
-  return std::string(texto, fim);
+  return {texto, fim};
 }
 
 int MeuItem::gravaArq(std::FILE* arq) const {

@@ -1,6 +1,7 @@
 /// @file
 /// OrdenacaoParcial<T>: six ways of bringing the k smallest of n items into ascending order
-/// without ordering the rest, plus the partition helpers they are built on.
+/// without ordering the rest, plus the partition helpers they are built on, over 1-based arrays
+/// of item pointers.
 ///
 /// Every method takes a 1-based item array v (n + 1 slots, items in v[1..n]), n and k, moves
 /// pointers only (it never creates, copies, changes or deletes an item), compares only through
@@ -22,48 +23,52 @@
 ///                     min-heap order; v[0] untouched. O(n + k log n).
 ///   quicksortParcial  the k smallest in v[1..k], ascending; the others behind them; v[0]
 ///                     untouched. About n + O(k log k) expected; at most
-///                     20n + 256 + (2n + 4k) lg k on any input.
+///                     maximoDeComparacoesQuicksortParcial(n, k) = 20n + 256 + (2n + 4k) lg k on
+///                     any input.
 ///   tevosortParcial   as quicksortParcial. About n + O(k log n) expected when 2k < n; at most
-///                     103n + 512 + 8k lg k when 2k < n, as quicksortParcial otherwise.
+///                     maximoDeComparacoesTevosortParcial(n, k) = 133n + 512 + 8k lg k when
+///                     2k < n, as quicksortParcial otherwise.
+///   encontraPivo      at most maximoDeComparacoesEncontraPivo(len) = 58 len + 256.
 ///
-/// Design of the partition methods: the item in the middle of each range is the pivot, which is
-/// fast on the inputs met in practice but quadratic on some (organ pipes, or an adversary that
-/// fixes keys as it is asked). So each run (one call of `ordena` or `encontraPivo`, by a caller or
-/// by a method; the recursive calls of `ordena` belong to the run that made them) carries a work
-/// budget: W, the slots partitioned so far, may not reach orcamento(len, m). While it stays below,
-/// the run is the plain middle-pivot one, comparison for comparison; random keys stay far below
-/// it. The partition that would take W to the budget is not made: that range, and every range
-/// the run has left, is finished by a method with a guarantee, on the same slots, in place:
-///   ordena        a heap finish, as std::partial_sort does it: a max-heap of the first
-///                 m = min(k, L) slots of a range of L, each later item that comes before the
-///                 heap's top swapped in, then the heap sorted; at most 2L + 2L lg k comparisons.
-///   encontraPivo  selection by the median of medians of groups of five, around which a
-///                 three-way partition keeps at most 7/10 of the range plus 3 on either side; at
-///                 most 25L comparisons (the worst case of its recurrence).
-/// The plain partitions of a run over L slots take at most W + 2L comparisons (at most len + 2
-/// each, over at most L calls, since each range is smaller than the one it came from and ranges
-/// that both go on are disjoint). With W below the budget that gives the bounds above, and at
-/// most 43L + 256 for encontraPivo; each re-selection of tevosortParcial is linear in its 2k
-/// slots. The stack stays O(log n) deep: a call in tail position is a loop, where both parts of
-/// a partition go on the smaller part is the one recursed into, and the median of medians
-/// recurses on a fifth of its range.
+/// Design: this class is the item path, a thin layer over the one implementation of each
+/// algorithm, written over iterator ranges in the headers it includes (partialsort/Particao.h,
+/// Ordena.h, EncontraPivo.h, TevosortParcial.h, SelecaoParcial.h, InsercaoParcial.h,
+/// HeapsortParcial.h, with their guaranteed finishes TerminaComHeap.h and SelecionaLinear.h);
+/// the range path, partialsort/OrdenacaoParcialFaixa.h, is the other layer over it. Here slot i
+/// of v is position v + i, the order is OrdemItem<T> (one call of `compara` per question, on the
+/// receiver the code always called it on), and the insertion sorts keep their sentinel in slot
+/// 0, so every method makes exactly the calls of `compara` and leaves exactly the arrays it always
+/// did. Each partition method runs with a work budget (partialsort/Orcamento.h): while it lasts,
+/// the method is the plain middle-pivot one, comparison for comparison; the partition that would
+/// reach it is not made, and a finish with a guarantee, in place, takes over: a heap for ordena,
+/// the median of medians for encontraPivo. The stack stays O(log n) deep.
+///
+/// Every method and helper also comes with an observer (nucleo/Observador.h) as a last argument,
+/// which hears the structure of the run (ranges, pivots, the heap's bounds, the finishes) with
+/// positions as pointers into v; without one, the hooks compile away.
 ///
 /// Whatever `compara` answers (a < a, random signs, no transitivity), no method reads or writes
 /// outside v[0..n], slot 0 is written only by the insertion sorts' sentinel, every call ends after
-/// a bounded number of comparisons (the budget ends any plain run that stops shrinking, and each
-/// round of the median-of-medians selection keeps its pivot out of both sides), and
-/// every method but insercaoParcial leaves a permutation of the pointers it was given; only
-/// their order is then unspecified. The scans carry bounds that a consistent `compara` never
-/// reaches, so they change no array.
+/// a bounded number of comparisons, and every method but insercaoParcial leaves a permutation of
+/// the pointers it was given; only their order is then unspecified.
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIAL_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIAL_H
 
 #include <cassert>
-#include <type_traits>
 #include <utility>
 
-#include "heap/FPHeapMin.h"
 #include "items/Item.h"
+#include "nucleo/Observador.h"
+#include "nucleo/Ordem.h"
+#include "partialsort/EncontraPivo.h"
+#include "partialsort/HeapsortParcial.h"
+#include "partialsort/InsercaoParcial.h"
+#include "partialsort/LimiteDeK.h"
+#include "partialsort/Orcamento.h"
+#include "partialsort/Ordena.h"
+#include "partialsort/Particao.h"
+#include "partialsort/SelecaoParcial.h"
+#include "partialsort/TevosortParcial.h"
 
 namespace cap4_ordenacaointerna {
 
@@ -82,356 +87,125 @@ class OrdenacaoParcial {
 
   /// Partial selection sort: k passes, each bringing the least of v[i..n] (the first among equals)
   /// to v[i] by one exchange.
-  static void selecaoParcial(cap4::Item<T>** v, int n, int k);
+  static void selecaoParcial(cap4::Item<T>** v, int n, int k) {
+    selecaoParcial(v, n, k, ObservadorVazio());
+  }
   /// Partial insertion sort with a sentinel in v[0]: items past k + 1 are inserted into v[1..k]
   /// by overwriting v[k+1], so the array afterwards need not be a permutation. Stable within
   /// v[1..k].
-  static void insercaoParcial(cap4::Item<T>** v, int n, int k);
+  static void insercaoParcial(cap4::Item<T>** v, int n, int k) {
+    insercaoParcial(v, n, k, ObservadorVazio());
+  }
   /// As insercaoParcial, but an item entering v[1..k] changes places with the old v[k], so the
   /// array stays a permutation. Whether an item past k enters is asked once, of v[k].
-  static void insercaoParcial2(cap4::Item<T>** v, int n, int k);
-  /// Partial heapsort over a non-owning FPHeapMin: the i-th smallest ends in v[n - i + 1]. Items
-  /// of type Item<int> only.
-  static void heapsortParcial(cap4::Item<T>** v, int n, int k);
+  static void insercaoParcial2(cap4::Item<T>** v, int n, int k) {
+    insercaoParcial2(v, n, k, ObservadorVazio());
+  }
+  /// Partial heapsort over a min-heap of v[1..n] (the sifts of FPHeapMin, heap/Peneira.h): the
+  /// i-th smallest ends in v[n - i + 1].
+  static void heapsortParcial(cap4::Item<T>** v, int n, int k) {
+    heapsortParcial(v, n, k, ObservadorVazio());
+  }
   /// ordena over v[1..n].
-  static void quicksortParcial(cap4::Item<T>** v, int n, int k);
+  static void quicksortParcial(cap4::Item<T>** v, int n, int k) {
+    quicksortParcial(v, n, k, ObservadorVazio());
+  }
   /// When 2k < n, one scan gathers in v[1..m] the items not above a pivot that never rises, and
   /// each time m reaches 2k, encontraPivo cuts them back to the k smallest (m = k again); the
   /// candidates are then ordered by ordena. When 2k >= n, ordena over the whole array.
-  static void tevosortParcial(cap4::Item<T>** v, int n, int k);
+  static void tevosortParcial(cap4::Item<T>** v, int n, int k) {
+    tevosortParcial(v, n, k, ObservadorVazio());
+  }
 
   /// Rearranges v[esq..dir] around the item at (esq + dir) / 2 when the call begins: no item of
   /// v[esq..j] is greater than it, none of v[i..dir] smaller, and v[j+1] equals it when
   /// i = j + 2. The scans stop at items equal to the pivot. Needs 1 <= esq <= dir.
-  static LimitesParticao particao(cap4::Item<T>** v, int esq, int dir);
+  static LimitesParticao particao(cap4::Item<T>** v, int esq, int dir) {
+    return particao(v, esq, dir, ObservadorVazio());
+  }
   /// Partial quicksort of v[esq..dir]: v[esq..esq+k-1] ends holding the k smallest, ascending; it
   /// goes on into a right part only while the left part holds fewer than k items, counting from
   /// that part's own start. One run with its own budget. Needs 1 <= esq <= dir, k >= 1.
-  static void ordena(cap4::Item<T>** v, int esq, int dir, int k);
+  static void ordena(cap4::Item<T>** v, int esq, int dir, int k) {
+    ordena(v, esq, dir, k, ObservadorVazio());
+  }
   /// Selection in place: v[k] ends holding the item a full sort of v[esq..dir] puts there, with
   /// no greater item before it and no smaller one after. One run with its own budget. Needs
   /// 1 <= esq <= k <= dir.
-  static void encontraPivo(cap4::Item<T>** v, int esq, int dir, int k);
+  static void encontraPivo(cap4::Item<T>** v, int esq, int dir, int k) {
+    encontraPivo(v, esq, dir, k, ObservadorVazio());
+  }
+
+  // Each method and helper again, with an observer (nucleo/Observador.h) that hears the
+  // structure of the run; positions are pointers into v (slot s is v + s).
+
+  /// selecaoParcial, told to `observador`.
+  template <typename Observador>
+  static void selecaoParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
+    OrdemItem<T> ordem;
+    if (nucleo::limitaK(n, k)) nucleo::selecaoParcial(v + 1, v + 1 + n, k, ordem, observador);
+  }
+  /// insercaoParcial, told to `observador`.
+  template <typename Observador>
+  static void insercaoParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
+    OrdemItem<T> ordem;
+    if (nucleo::limitaK(n, k))
+      nucleo::insercaoParcial<nucleo::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
+  }
+  /// insercaoParcial2, told to `observador`.
+  template <typename Observador>
+  static void insercaoParcial2(cap4::Item<T>** v, int n, int k, Observador&& observador) {
+    OrdemItem<T> ordem;
+    if (nucleo::limitaK(n, k))
+      nucleo::insercaoParcial2<nucleo::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
+  }
+  /// heapsortParcial, told to `observador`.
+  template <typename Observador>
+  static void heapsortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
+    OrdemItem<T> ordem;
+    if (nucleo::limitaK(n, k)) nucleo::heapsortParcial(v + 1, v + 1 + n, k, ordem, observador);
+  }
+  /// quicksortParcial, told to `observador`.
+  template <typename Observador>
+  static void quicksortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
+    OrdemItem<T> ordem;
+    if (nucleo::limitaK(n, k)) nucleo::ordena(v + 1, v + 1 + n, k, ordem, observador);
+  }
+  /// tevosortParcial, told to `observador`.
+  template <typename Observador>
+  static void tevosortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
+    OrdemItem<T> ordem;
+    if (nucleo::limitaK(n, k)) nucleo::tevosortParcial(v + 1, v + 1 + n, k, ordem, observador);
+  }
+  /// particao, told to `observador`.
+  template <typename Observador>
+  static LimitesParticao particao(cap4::Item<T>** v, int esq, int dir, Observador&& observador) {
+    assert(1 <= esq && esq <= dir);
+    OrdemItem<T> ordem;
+    const auto p = nucleo::particao(v + esq, v + dir + 1, ordem, observador);
+    return {static_cast<int>(p.inicioDireita - v), static_cast<int>(p.fimEsquerda - v) - 1};
+  }
+  /// ordena, told to `observador`.
+  template <typename Observador>
+  static void ordena(cap4::Item<T>** v, int esq, int dir, int k, Observador&& observador) {
+    assert(1 <= esq && esq <= dir && k >= 1);
+    OrdemItem<T> ordem;
+    nucleo::ordena(v + esq, v + dir + 1, k, ordem, observador);
+  }
+  /// encontraPivo, told to `observador`.
+  template <typename Observador>
+  static void encontraPivo(cap4::Item<T>** v, int esq, int dir, int k, Observador&& observador) {
+    assert(1 <= esq && esq <= k && k <= dir);
+    OrdemItem<T> ordem;
+    nucleo::encontraPivo(v + esq, v + k, v + dir + 1, ordem, observador);
+  }
 
   /// The budget of a run over len slots that orders the m smallest (m = min(k, len) for ordena,
   /// 0 for encontraPivo): 16 len + 4 m lg m + 256, lg m being the bits of m.
   static constexpr long long orcamento(int len, int m) {
-    return porSlot * len + porItemOrdenado * m * bits(m) + folga;
+    return cap4_ordenacaointerna::orcamento(len, m);
   }
-
- private:
-  // Random keys, with few or many distinct values, take a run to half its budget at most over
-  // thousands of runs of assorted sizes and k, and the tail beyond falls off fast.
-  static constexpr long long porSlot = 16;
-  static constexpr long long porItemOrdenado = 4;
-  // A run over 30 slots or fewer partitions at most 30 + 29 + ... + 2 = 464 < 16 * 30 + 256
-  // slots, so such runs (every run of sorttrial among them) never leave the plain path.
-  static constexpr long long folga = 256;
-
-  // The slots a run has partitioned, against its budget.
-  struct Orcamento {
-    long long gasto;
-    long long limite;
-    // Charges a partition of len slots, or refuses it, and every later one, once the charge
-    // would take the run to its limit.
-    bool cobra(int len) {
-      if (gasto + len >= limite) {
-        gasto = limite;
-        return false;
-      }
-      gasto += len;
-      return true;
-    }
-  };
-
-  static constexpr long long bits(long long m) { return m > 0 ? 1 + bits(m / 2) : 0; }
-
-  // Brings k within 1..n; false when there is nothing to do (n < 1 or k < 1).
-  static bool limitaK(int n, int& k) {
-    if (n < 1 || k < 1) return false;
-    if (k > n) k = n;
-    return true;
-  }
-
-  static bool menor(const cap4::Item<T>* a, const cap4::Item<T>* b) { return a->compara(b) < 0; }
-
-  static void ordenaComOrcamento(cap4::Item<T>** v, int esq, int dir, int k, Orcamento& orcamento);
-
-  // The guaranteed finishes (their slots counted from esq, k within the range).
-  static void terminaComHeap(cap4::Item<T>** v, int esq, int dir, int k);
-  static void refazMax(cap4::Item<T>** v, int esq, int raiz, int tamanho);
-  static void selecionaLinear(cap4::Item<T>** v, int esq, int dir, int k);
-  static void insercaoEmFaixa(cap4::Item<T>** v, int esq, int dir);
-  // Ranges of at most this many slots the median-of-medians selection sorts by insertion.
-  static constexpr int faixaPequena = 20;
 };
-
-template <typename T>
-void OrdenacaoParcial<T>::selecaoParcial(cap4::Item<T>** v, int n, int k) {
-  if (!limitaK(n, k)) return;
-  for (int i = 1; i <= k; ++i) {  // v[1..i-1] holds the i - 1 smallest, ascending
-    int p = i;
-    for (int j = i + 1; j <= n; ++j)  // v[p] is the first least of v[i..j-1]
-      if (v[j]->compara(v[p]) < 0) p = j;
-    std::swap(v[i], v[p]);
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::insercaoParcial(cap4::Item<T>** v, int n, int k) {
-  if (!limitaK(n, k)) return;
-  // Before step i, v[1..min(i-1, k)] holds the least of the first i - 1 items, ascending.
-  for (int i = 2; i <= n; ++i) {
-    cap4::Item<T>* x = v[i];
-    cap4::Item<T>** p = v + (i <= k ? i - 1 : k);
-    v[0] = x;  // x does not come before itself, so the scan stops at slot 0 at the latest
-    while (x->compara(*p) < 0) {
-      p[1] = *p;
-      // Only a `compara` that puts x before x gets past the sentinel: the bound holds it there,
-      // and x then lands on its own copy in slot 1.
-      if (p == v) break;
-      --p;
-    }
-    p[1] = x;
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::insercaoParcial2(cap4::Item<T>** v, int n, int k) {
-  if (!limitaK(n, k)) return;
-  // Before step i, v[1..min(i-1, k)] holds the least of the first i - 1 items, ascending.
-  for (int i = 2; i <= n; ++i) {
-    cap4::Item<T>* x = v[i];
-    v[0] = x;
-    cap4::Item<T>** p = v + i - 1;
-    if (i > k) {
-      // One answer decides both that x enters and that v[k] leaves, so nothing is lost.
-      if (x->compara(v[k]) >= 0) continue;
-      v[i] = v[k];
-      p = v + k - 1;
-    }
-    while (x->compara(*p) < 0) {  // the bound as in insercaoParcial
-      p[1] = *p;
-      if (p == v) break;
-      --p;
-    }
-    p[1] = x;
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::heapsortParcial(cap4::Item<T>** v, int n, int k) {
-  static_assert(std::is_same<T, int>::value, "FPHeapMin holds Item<int> only");
-  if (!limitaK(n, k)) return;
-  FPHeapMin heap(v, n);
-  heap.constroi();
-  for (int m = n; m > n - k; --m) {  // v[1..m] a heap; v[m+1..n] the n - m least, largest first
-    std::swap(v[1], v[m]);
-    heap.refaz(1, m - 1);
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::quicksortParcial(cap4::Item<T>** v, int n, int k) {
-  if (!limitaK(n, k)) return;
-  ordena(v, 1, n, k);
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::tevosortParcial(cap4::Item<T>** v, int n, int k) {
-  if (!limitaK(n, k)) return;
-  if (k >= n - k) {
-    ordena(v, 1, n, k);
-    return;
-  }
-  encontraPivo(v, 1, k, k);
-  cap4::Item<T>* x = v[k];
-  int m = k;
-  // v[1..k] holds k items not above x; v[k+1..m] further candidates; v[m+1..i-1] items that
-  // can no longer be among the k smallest.
-  for (int i = k + 1; i <= n; ++i) {
-    if (v[i]->compara(x) > 0) continue;
-    std::swap(v[++m], v[i]);
-    // Only a taken item changes m, so only then can the region have reached 2k.
-    if (m == 2 * k) {
-      encontraPivo(v, 1, m, k);
-      x = v[k];
-      m = k;
-    }
-  }
-  ordena(v, 1, m, k);
-}
-
-template <typename T>
-LimitesParticao OrdenacaoParcial<T>::particao(cap4::Item<T>** v, int esq, int dir) {
-  assert(1 <= esq && esq <= dir);
-  cap4::Item<T>* const x = v[(esq + dir) / 2];
-  // Pointers rather than indices leave the compiler registers for the scans' bounds.
-  cap4::Item<T>** const primeiro = v + esq;
-  cap4::Item<T>** const ultimo = v + dir;
-  cap4::Item<T>** i = primeiro;
-  cap4::Item<T>** j = ultimo;
-  // With a consistent `compara` the first pass stops at the pivot, later ones at the items just
-  // exchanged; the bounds hold any other `compara` inside the range. Each scan starts inside the
-  // range and tests its bound only when it steps on, so the comparison that stops it costs no
-  // test.
-  for (;;) {  // no item of v[esq..i-1] is above x, none of v[j+1..dir] below it
-    while (x->compara(*i) > 0 && i++ != ultimo) {
-    }
-    while (x->compara(*j) < 0 && j-- != primeiro) {
-    }
-    if (i > j) break;
-    std::swap(*i, *j);
-    ++i;
-    --j;
-    if (i > j) break;
-  }
-  return {static_cast<int>(i - v), static_cast<int>(j - v)};
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::ordena(cap4::Item<T>** v, int esq, int dir, int k) {
-  assert(1 <= esq && esq <= dir && k >= 1);
-  const int len = dir - esq + 1;
-  Orcamento orcamento{0, OrdenacaoParcial::orcamento(len, k < len ? k : len)};
-  ordenaComOrcamento(v, esq, dir, k, orcamento);
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::ordenaComOrcamento(cap4::Item<T>** v, int esq, int dir, int k,
-                                             Orcamento& orcamento) {
-  for (;;) {
-    if (!orcamento.cobra(dir - esq + 1)) {
-      terminaComHeap(v, esq, dir, k);
-      return;
-    }
-    const LimitesParticao p = particao(v, esq, dir);
-    const bool esquerda = esq < p.j;
-    const bool direita = p.j - esq < k - 1 && p.i < dir;
-    if (esquerda && direita) {
-      // The parts are disjoint, so the order they are done in changes nothing.
-      if (p.j - esq < dir - p.i) {
-        ordenaComOrcamento(v, esq, p.j, k, orcamento);
-        esq = p.i;
-      } else {
-        ordenaComOrcamento(v, p.i, dir, k, orcamento);
-        dir = p.j;
-      }
-    } else if (esquerda) {
-      dir = p.j;
-    } else if (direita) {
-      esq = p.i;
-    } else {
-      return;
-    }
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::encontraPivo(cap4::Item<T>** v, int esq, int dir, int k) {
-  assert(1 <= esq && esq <= k && k <= dir);
-  Orcamento orcamento{0, OrdenacaoParcial::orcamento(dir - esq + 1, 0)};
-  for (;;) {  // the item that belongs at k lies in v[esq..dir]
-    if (!orcamento.cobra(dir - esq + 1)) {
-      selecionaLinear(v, esq, dir, k);
-      return;
-    }
-    const LimitesParticao p = particao(v, esq, dir);
-    if (p.j >= k) {
-      dir = p.j;
-    } else if (p.i <= k) {
-      esq = p.i;
-    } else {
-      return;  // j < k < i: v[k] equals the pivot
-    }
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::terminaComHeap(cap4::Item<T>** v, int esq, int dir, int k) {
-  const int tamanho = k < dir - esq + 1 ? k : dir - esq + 1;
-  // Slot esq + s holds heap node s; a node is not below its children.
-  for (int s = tamanho / 2 - 1; s >= 0; --s)
-    refazMax(v, esq, s, tamanho);
-  for (int i = esq + tamanho; i <= dir; ++i) {  // the heap holds the tamanho least of v[esq..i-1]
-    if (!menor(v[i], v[esq])) continue;
-    std::swap(v[i], v[esq]);
-    refazMax(v, esq, 0, tamanho);
-  }
-  for (int m = tamanho - 1; m > 0; --m) {  // v[esq+m+1..esq+tamanho-1] the largest, ascending
-    std::swap(v[esq], v[esq + m]);
-    refazMax(v, esq, 0, m);
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::refazMax(cap4::Item<T>** v, int esq, int raiz, int tamanho) {
-  cap4::Item<T>* x = v[esq + raiz];
-  int s = raiz;
-  for (;;) {  // x belongs at node s or below it; the nodes above s are not below their children
-    int filho = 2 * s + 1;
-    if (filho >= tamanho) break;
-    if (filho + 1 < tamanho && menor(v[esq + filho], v[esq + filho + 1])) ++filho;
-    if (!menor(x, v[esq + filho])) break;
-    v[esq + s] = v[esq + filho];
-    s = filho;
-  }
-  v[esq + s] = x;
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::selecionaLinear(cap4::Item<T>** v, int esq, int dir, int k) {
-  for (;;) {  // the item that belongs at k lies in v[esq..dir]
-    if (dir - esq < faixaPequena) {
-      insercaoEmFaixa(v, esq, dir);
-      return;
-    }
-    // The median of each group of five, gathered in v[esq..esq+grupos-1].
-    const int grupos = (dir - esq + 1) / 5;
-    for (int g = 0; g < grupos; ++g) {
-      const int inicio = esq + 5 * g;
-      insercaoEmFaixa(v, inicio, inicio + 4);
-      std::swap(v[esq + g], v[inicio + 2]);
-    }
-    const int meio = esq + (grupos - 1) / 2;
-    selecionaLinear(v, esq, esq + grupos - 1, meio);
-    // Three-way partition around x, kept in the middle band, so the band is never empty.
-    std::swap(v[esq], v[meio]);
-    cap4::Item<T>* x = v[esq];
-    int menores = esq;  // v[esq..menores-1] below x, v[menores..i-1] equal to it
-    int maiores = dir;  // v[maiores+1..dir] above x
-    for (int i = esq + 1; i <= maiores;) {
-      const int c = v[i]->compara(x);
-      if (c < 0) {
-        std::swap(v[menores++], v[i++]);
-      } else if (c > 0) {
-        std::swap(v[i], v[maiores--]);
-      } else {
-        ++i;
-      }
-    }
-    if (k < menores) {
-      dir = menores - 1;
-    } else if (k > maiores) {
-      esq = maiores + 1;
-    } else {
-      return;
-    }
-  }
-}
-
-template <typename T>
-void OrdenacaoParcial<T>::insercaoEmFaixa(cap4::Item<T>** v, int esq, int dir) {
-  for (int i = esq + 1; i <= dir; ++i) {  // v[esq..i-1] ascending
-    cap4::Item<T>* x = v[i];
-    int j = i - 1;
-    while (j >= esq && menor(x, v[j])) {
-      v[j + 1] = v[j];
-      --j;
-    }
-    v[j + 1] = x;
-  }
-}
 
 }  // namespace cap4_ordenacaointerna
 

@@ -1,7 +1,12 @@
 /// @file
-/// leInteiro: how the programs read a number from an argument or a word of input, so that the
-/// count, the seed, k and the keys all follow one rule: the whole text is one decimal number of
-/// the type asked for (a sign only where the type has one), with nothing before or after it.
+/// leInteiro: how the programs read a number from a command-line argument (the count of
+/// `queuetrial`, the seeds, and the count, k and keys that `sorttrace` takes), so that every
+/// argument follows one rule: the whole text is one decimal number of the type asked for (a sign
+/// only where the type has one), with nothing before or after it.
+///
+/// Standard input is read otherwise: `sorttrial`'s k and `queuetrial`'s keys are taken by the
+/// stream's `>>` into an int, which skips white space before the number and stops where the
+/// number ends, leaving what follows to the next read (after k, nothing more is read).
 #ifndef ORDENACAOINTERNA_PROGRAMS_LEINTEIRO_H
 #define ORDENACAOINTERNA_PROGRAMS_LEINTEIRO_H
 

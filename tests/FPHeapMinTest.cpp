@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <set>
@@ -172,6 +174,13 @@ TEST(FPHeapMin, ImprimeFlushesAtTheEndOfItsLine) {
   heap.imprime(contada.saida);
   EXPECT_EQ(contada.buffer.str(), "\n2 4 \n");
   EXPECT_EQ(contada.buffer.sincronias, 2);
+
+  // Without a stream, the same line on standard output.
+  std::streambuf* const antes = std::cout.rdbuf(&contada.buffer);
+  heap.imprime();
+  std::cout.rdbuf(antes);
+  EXPECT_EQ(contada.buffer.str(), "\n2 4 \n2 4 \n");
+  EXPECT_EQ(contada.buffer.sincronias, 3);
 }
 
 TEST(FPHeapMin, SmallAndEmptyHeaps) {
@@ -307,8 +316,8 @@ TEST(FPHeapMin, RandomOperationsAgreeWithAMultiset) {
   for (unsigned semente = 1; semente <= 60; ++semente) {
     std::mt19937 gerador(semente);
     std::vector<std::uint8_t> bytes(1500);
-    for (std::uint8_t& b : bytes)
-      b = static_cast<std::uint8_t>(gerador());
+    std::generate(bytes.begin(), bytes.end(),
+                  [&gerador] { return static_cast<std::uint8_t>(gerador()); });
     EXPECT_EQ(teste::executaSessaoHeap(bytes.data(), bytes.size()), "") << "seed " << semente;
   }
 }

@@ -1,12 +1,15 @@
 # The installed package, as another project takes it. Installs a build of ordenacaointerna to a
 # fresh prefix under WORK_DIR, checks the installed layout and that the version is VERSION in the
-# header, the package version file and the .pc file, then serves two consumers from the prefix:
-# examples/consumer through find_package (a shared library of its own on top of ours, and a
-# program), and an example compiled with the flags of `pkg-config --cflags --libs`.
+# header, the package version file, the .pc file and the man pages, then serves two consumers
+# from the prefix: examples/consumer through find_package (a shared library of its own on top of
+# ours, and a program), and an example compiled with the flags of `pkg-config --cflags --libs`.
 #
-# With BUILD_DIR, the build installed is that one (programs included); otherwise the library
-# alone is configured and built from SOURCE_DIR with BUILD_SHARED_LIBS=SHARED. Run with cmake -P,
-# with CXX the compiler.
+# With BUILD_DIR, the build installed is that one (with PROGRAMS, its programs, and with
+# REFERENCE on, the API reference); otherwise the library alone is configured and built from
+# SOURCE_DIR with BUILD_SHARED_LIBS=SHARED. With PACKAGE (DEB or TGZ), BUILD_DIR is not installed
+# but packed by cpack (CPACK the program) and the package unpacked instead: the .deb installed by
+# dpkg into a scratch root (DPKG the program), the archive extracted. Run with cmake -P, with
+# CXX the compiler.
 include(${CMAKE_CURRENT_LIST_DIR}/Roda.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -19,7 +22,40 @@ if(NOT BUILD_DIR)
        -DORDENACAOINTERNA_BENCHMARKS=OFF -DORDENACAOINTERNA_DOCS=OFF)
   roda(${CMAKE_COMMAND} --build ${BUILD_DIR})
 endif()
-roda(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefixo})
+if(NOT PACKAGE)
+  roda(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefixo})
+else()
+  roda(${CPACK} -G ${PACKAGE} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/pacotes)
+  if(PACKAGE STREQUAL "DEB")
+    set(padrao *.deb)
+  else()
+    set(padrao *.tar.gz)
+  endif()
+  file(GLOB pacote ${WORK_DIR}/pacotes/${padrao})
+  list(LENGTH pacote quantos)
+  if(NOT quantos EQUAL 1)
+    message(FATAL_ERROR "expected one ${padrao} from cpack -G ${PACKAGE}, found: ${pacote}")
+  endif()
+  message(STATUS "packed ${pacote}")
+  set(raiz ${WORK_DIR}/raiz)
+  if(PACKAGE STREQUAL "DEB")
+    # A dpkg database of its own, so that nothing of the machine's is read or changed; the
+    # libraries the package depends on are the machine's, outside the scratch root.
+    file(MAKE_DIRECTORY ${raiz}/var/lib/dpkg/info ${raiz}/var/lib/dpkg/updates)
+    file(TOUCH ${raiz}/var/lib/dpkg/status)
+    roda(${DPKG} --root=${raiz} --admindir=${raiz}/var/lib/dpkg --log=${WORK_DIR}/dpkg.log
+         --force-not-root --force-depends --install ${pacote})
+    roda(${DPKG} --root=${raiz} --admindir=${raiz}/var/lib/dpkg --status ordenacaointerna)
+    if(NOT saida MATCHES "\nVersion: ${VERSION}\n" OR NOT saida MATCHES "Status: install ok installed")
+      message(FATAL_ERROR "dpkg does not hold ordenacaointerna ${VERSION} installed:\n${saida}")
+    endif()
+    set(prefixo ${raiz}/usr)
+  else()
+    file(MAKE_DIRECTORY ${raiz})
+    file(ARCHIVE_EXTRACT INPUT ${pacote} DESTINATION ${raiz})
+    set(prefixo ${raiz}/ordenacaointerna-${VERSION}-Linux)
+  endif()
+endif()
 
 # Which form the build made, and where GNUInstallDirs put the library.
 file(GLOB_RECURSE arquivos RELATIVE ${prefixo} ${prefixo}/*/libordenacaointerna.*)
@@ -37,16 +73,28 @@ set(esperados
   include/ordenacaointerna/permutation/PermutacaoRandomica.h
   include/ordenacaointerna/OrdenacaoInternaVersao.h
   ${libdir}/cmake/ordenacaointerna/ordenacaointernaConfig.cmake
-  ${libdir}/pkgconfig/ordenacaointerna.pc share/doc/ordenacaointerna/LICENSE)
+  ${libdir}/pkgconfig/ordenacaointerna.pc share/doc/ordenacaointerna/LICENSE
+  share/doc/ordenacaointerna/README.md share/doc/ordenacaointerna/CHANGELOG.md)
+if(REFERENCE)
+  list(APPEND esperados share/doc/ordenacaointerna/api/index.html)
+endif()
+set(manuais)
 foreach(programa IN LISTS PROGRAMS)
   list(APPEND esperados bin/${programa})
-  if(EXISTS ${SOURCE_DIR}/docs/man/${programa}.1)
+  if(EXISTS ${SOURCE_DIR}/docs/man/${programa}.1.in)
     list(APPEND esperados share/man/man1/${programa}.1)
+    list(APPEND manuais share/man/man1/${programa}.1)
   endif()
 endforeach()
 foreach(instalado IN LISTS esperados)
   if(NOT EXISTS ${prefixo}/${instalado})
     message(FATAL_ERROR "not installed: ${instalado}")
+  endif()
+endforeach()
+foreach(manual IN LISTS manuais)
+  file(STRINGS ${prefixo}/${manual} cabecalho LIMIT_COUNT 1)
+  if(NOT cabecalho MATCHES "\"ordenacaointerna ${VERSION}\"")
+    message(FATAL_ERROR "${manual} does not name version ${VERSION}: ${cabecalho}")
   endif()
 endforeach()
 foreach(generica items heap partialsort permutation)

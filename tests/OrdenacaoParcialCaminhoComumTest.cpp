@@ -226,9 +226,9 @@ std::vector<int> chavesAleatorias(std::mt19937& gerador, int n) {
   // Distinct keys most of the time, else few distinct values or all equal.
   const unsigned tipo = gerador() % 4;
   const unsigned distintas = tipo == 0 ? 1 + gerador() % 10 : tipo == 1 ? 1u : 1u << 30;
-  std::vector<int> chaves;
-  for (int i = 0; i < n; ++i)
-    chaves.push_back(static_cast<int>(gerador() % distintas));
+  std::vector<int> chaves(static_cast<std::size_t>(n));
+  std::generate(chaves.begin(), chaves.end(),
+                [&gerador, distintas] { return static_cast<int>(gerador() % distintas); });
   return chaves;
 }
 

@@ -38,8 +38,11 @@ void passaPeloHeap(Item<int>** v, int n, int) {
 std::vector<MetodoParcial> metodos() {
   std::vector<MetodoParcial> todos(std::begin(teste::metodosParciais),
                                    std::end(teste::metodosParciais));
-  todos.push_back({"encontraPivo", &encontraPivoEmK, true, false, false});
-  todos.push_back({"FPHeapMin", &passaPeloHeap, true, false, false});
+  // Beside the methods, as if they were methods that leave everything in order at the front.
+  todos.push_back(
+      {"encontraPivo", "", 0, teste::Resultado::noInicio, true, false, false, &encontraPivoEmK});
+  todos.push_back(
+      {"FPHeapMin", "", 0, teste::Resultado::noInicio, true, false, false, &passaPeloHeap});
   return todos;
 }
 
@@ -97,6 +100,7 @@ TEST_P(ComparaFalha, EndsStaysInsideTheArrayKeepsThePointers) {
       for (unsigned semente = 1; semente <= 3; ++semente) {
         std::mt19937 gerador(semente * 7919u + static_cast<unsigned>(n));
         std::vector<int> chaves;
+        chaves.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
           chaves.push_back(static_cast<int>(gerador() % static_cast<unsigned>(n + 1)) -
                            (i % 3 == 0 ? n + 1 : 0));

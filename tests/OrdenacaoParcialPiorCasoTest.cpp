@@ -16,6 +16,7 @@
 #include "partialsort/OrdenacaoParcial.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/ItemContado.h"
+#include "tests/support/OrdenacaoParcialAnterior.h"
 
 namespace {
 
@@ -28,15 +29,11 @@ using teste::ItemContado;
 
 constexpr int tamanho = 100000;
 
-long long bits(long long m) {
-  return m > 0 ? 1 + bits(m / 2) : 0;
-}
-
 // Runs `tarefa` on a thread of its own with a 256 KiB stack.
 void rodaComPilhaPequena(const std::function<void()>& tarefa) {
   pthread_attr_t atributos;
   ASSERT_EQ(pthread_attr_init(&atributos), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&atributos, 256 * 1024), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&atributos, std::size_t{256} * 1024), 0);
   pthread_t linha;
   auto corpo = [](void* t) -> void* {
     (*static_cast<const std::function<void()>*>(t))();
@@ -59,12 +56,17 @@ void encontraPivo(Item<int>** v, int n, int k) {
   OP::encontraPivo(v, 1, n, k);
 }
 
+// The bounds are the library's own, as its headers state them.
 const Metodo metodos[] = {
     {"quicksortParcial", &OP::quicksortParcial,
-     [](long long n, long long k) { return 24 * n + 8 * (n + k) * bits(k); }, false},
+     &cap4_ordenacaointerna::maximoDeComparacoesQuicksortParcial, false},
     {"tevosortParcial", &OP::tevosortParcial,
-     [](long long n, long long k) { return 160 * n + 16 * k * bits(k); }, false},
-    {"encontraPivo", &encontraPivo, [](long long n, long long) { return 64 * n + 256; }, true},
+     &cap4_ordenacaointerna::maximoDeComparacoesTevosortParcial, false},
+    {"encontraPivo", &encontraPivo,
+     [](long long n, long long) {
+       return cap4_ordenacaointerna::maximoDeComparacoesEncontraPivo(n);
+     },
+     true},
 };
 
 struct Execucao {
@@ -185,5 +187,46 @@ INSTANTIATE_TEST_SUITE_P(PartitionMethods, PiorCaso, testing::ValuesIn(metodos),
                          [](const testing::TestParamInfo<Metodo>& info) {
                            return std::string(info.param.nome);
                          });
+
+// Where a bound cannot tell the budget's arithmetic apart (a charge that lands exactly on the
+// limit taken as below it, a partition charged one slot short, the median of medians counting
+// one group short on a range whose length is a multiple of five), the exact count of a small run
+// against the adversary does: each of those slips changes these counts. They are the counts of
+// the code as it was before the core (tests/support/OrdenacaoParcialAnterior.h), which the test
+// runs too.
+TEST(PiorCasoExato, NamedAdversaryRunsMakeExactlyTheirComparisons) {
+  struct Caso {
+    const char* nome;
+    int n;
+    int k;
+    long comparacoes;
+    void (*agora)(Item<int>** v, int n, int k);
+    void (*antes)(Item<int>** v, int n, int k);
+  };
+  const Caso casos[] = {
+      {"quicksortParcial", 77, 4, 1645, &OP::quicksortParcial,
+       &anterior::OrdenacaoParcial<int>::quicksortParcial},
+      {"quicksortParcial", 78, 3, 1615, &OP::quicksortParcial,
+       &anterior::OrdenacaoParcial<int>::quicksortParcial},
+      {"encontraPivo", 95, 95, 2029, &encontraPivo,
+       [](Item<int>** v, int n, int k) {
+         anterior::OrdenacaoParcial<int>::encontraPivo(v, 1, n, k);
+       }},
+  };
+  for (const Caso& c : casos) {
+    for (auto metodo : {c.agora, c.antes}) {
+      Adversario adversario(c.n);
+      std::vector<std::unique_ptr<ItemAdversario>> itens;
+      std::vector<Item<int>*> v{nullptr};
+      for (int id = 0; id < c.n; ++id) {
+        itens.push_back(std::make_unique<ItemAdversario>(id, adversario));
+        v.push_back(itens.back().get());
+      }
+      metodo(v.data(), c.n, c.k);
+      EXPECT_EQ(adversario.comparacoes, c.comparacoes)
+          << c.nome << " n=" << c.n << " k=" << c.k << (metodo == c.antes ? " (before)" : "");
+    }
+  }
+}
 
 }  // namespace

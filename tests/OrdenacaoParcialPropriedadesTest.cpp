@@ -39,8 +39,8 @@ TEST_P(PropriedadesParciais, KSmallestInOrderNothingLostNothingOutsideTouched) {
 
 TEST_P(PropriedadesParciais, NegativeCountsTouchNothing) {
   teste::ArranjoGuardado a({});
-  GetParam().metodo(a.v, -1, 3);
-  GetParam().metodo(a.v, -5, -5);
+  GetParam().itens(a.v, -1, 3);
+  GetParam().itens(a.v, -5, -5);
   EXPECT_TRUE(a.intacto());
 }
 

@@ -37,7 +37,7 @@ TEST_P(ExemploDeMetodo, LeavesExactlyTheDocumentedArray) {
   ItensRotulados itens;
   std::vector<Item<int>*> v = itens.cria(e.entrada);
   const int n = static_cast<int>(v.size()) - 1;
-  teste::metodoChamado(e.metodo).metodo(v.data(), n, e.k);
+  teste::metodoChamado(e.metodo).itens(v.data(), n, e.k);
   EXPECT_EQ(itens.descreve(v.data(), 1, n), e.esperado);
   EXPECT_EQ(itens.descreve(v[0]), e.slot0);
 }

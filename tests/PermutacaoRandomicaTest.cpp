@@ -155,7 +155,7 @@ TEST_F(PermutacaoRandomicaTest, EverySlotTakesPartOverManyClockReadings) {
   constexpr int n = 5;
   int vezes[n + 1][n + 1] = {};  // vezes[element][slot]
   for (int rodada = 0; rodada < 3000; ++rodada) {
-    Falsa::microssegundos = rodada * 97;
+    Falsa::microssegundos = rodada * 97L;
     int v[n + 1] = {0, 1, 2, 3, 4, 5};
     PermutacaoRandomica::permut(v, n);
     for (int s = 1; s <= n; ++s)
@@ -172,13 +172,12 @@ TEST(PermutacaoRandomicaSemente, ReplaysTheDrawsOfConsecutiveSeeds) {
   for (std::uint32_t semente : {42u, 4294967294u}) {
     SCOPED_TRACE(semente);
     PermutacaoRandomica::usaSemente(semente);
-    std::vector<double> sorteadas;
-    for (int i = 0; i < 3; ++i)
-      sorteadas.push_back(PermutacaoRandomica::rand0a1());
-    std::vector<double> esperadas;
+    std::vector<double> sorteadas(3);
+    std::generate(sorteadas.begin(), sorteadas.end(), &PermutacaoRandomica::rand0a1);
+    std::vector<double> esperadas(3);
     for (std::uint32_t i = 0; i < 3; ++i) {
       std::srand(semente + i);  // wraps past 2^32 - 1 as the seed does
-      esperadas.push_back(std::rand() / 2147483647.0);
+      esperadas[i] = std::rand() / 2147483647.0;
     }
     EXPECT_EQ(sorteadas, esperadas);
   }

@@ -116,6 +116,7 @@ TEST(Queuetrial, BadInputGetsOneLineAndStatusOne) {
       {"21", "", contagemRuim},
       {"0", "", contagemRuim},
       {"-7", "", contagemRuim},
+      {"-9", "", contagemRuim},
       {"-7x", "", contagemRuim},
       {"-x", "", "Erro: opcao desconhecida: -x\n"},
       {"--semente", "", "Erro: opcao desconhecida: --semente\n"},

@@ -1,8 +1,10 @@
 // sorttrace in process (its JSON, its page, its seed) and as a process (its bad input).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,17 +34,33 @@ TEST(Sorttrace, WritesTheVersionedJsonOfATinyRun) {
   const Rodada r = roda({"selecaoParcial", "1", "2", "1"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.saida,
-            "{\"format\":\"ordenacaointerna-trace\",\"version\":1,\"seed\":null,\"traces\":[\n"
+            "{\"format\":\"ordenacaointerna-trace\",\"version\":2,\"seed\":null,\"traces\":[\n"
             "{\"method\":\"selecaoParcial\",\"n\":2,\"k\":1,\"heap\":false,\"region\":[1,1],\n"
             "\"items\":[{\"id\":1,\"key\":2},{\"id\":2,\"key\":1}],\n"
             "\"initial\":[0,1,2],\n"
             "\"events\":[\n"
-            "[\"op\",\"selecaoParcial\"],\n"
-            "[\"cmp\",2,1,-1,2,1,0],\n"
-            "[\"set\",1,2],\n"
-            "[\"set\",2,1]],\n"
+            "{\"type\":\"op\",\"name\":\"selecaoParcial\",\"args\":[]},\n"
+            "{\"type\":\"cmp\",\"a\":2,\"b\":1,\"sign\":-1,\"x\":2,\"y\":1,\"hand\":0},\n"
+            "{\"type\":\"set\",\"slot\":1,\"id\":2},\n"
+            "{\"type\":\"set\",\"slot\":2,\"id\":1}],\n"
             "\"final\":[0,2,1],\n"
             "\"counts\":{\"cmp\":1,\"set\":2,\"key\":0}}]}\n");
+
+  // quicksortParcial on the same: its structure, told by the method, among the moves. The pivot
+  // is slot 1, compared with itself and then with slot 2; the exchange ends the partition.
+  const Rodada q = roda({"quicksortParcial", "1", "2", "1"});
+  const std::string eventos = q.saida.substr(q.saida.find("\"events\""));
+  EXPECT_EQ(eventos.substr(0, eventos.find("\"final\"")),
+            "\"events\":[\n"
+            "{\"type\":\"op\",\"name\":\"quicksortParcial\",\"args\":[]},\n"
+            "{\"type\":\"enter\",\"first\":1,\"last\":2,\"routine\":\"ordena\"},\n"
+            "{\"type\":\"partition\",\"first\":1,\"last\":2,\"pivot\":1},\n"
+            "{\"type\":\"cmp\",\"a\":1,\"b\":1,\"sign\":0,\"x\":1,\"y\":1,\"hand\":1},\n"
+            "{\"type\":\"cmp\",\"a\":1,\"b\":2,\"sign\":1,\"x\":1,\"y\":2,\"hand\":1},\n"
+            "{\"type\":\"set\",\"slot\":1,\"id\":2},\n"
+            "{\"type\":\"set\",\"slot\":2,\"id\":1},\n"
+            "{\"type\":\"partitioned\",\"i\":2,\"j\":1},\n"
+            "{\"type\":\"leave\",\"routine\":\"ordena\"}],\n");
 }
 
 TEST(Sorttrace, AllSixAndTheHeapInOneDocumentEach) {
@@ -50,7 +68,7 @@ TEST(Sorttrace, AllSixAndTheHeapInOneDocumentEach) {
   EXPECT_EQ(seis.status, 0);
   std::size_t desde = 0;
   for (const TestaRastro::Metodo& m : TestaRastro::metodos()) {
-    const std::size_t onde = seis.saida.find("{\"method\":\"" + std::string(m.nome) + "\"", desde);
+    const std::size_t onde = seis.saida.find(R"({"method":")" + std::string(m.nome) + "\"", desde);
     ASSERT_NE(onde, std::string::npos) << m.nome;
     desde = onde;
   }
@@ -58,8 +76,9 @@ TEST(Sorttrace, AllSixAndTheHeapInOneDocumentEach) {
 
   const Rodada heap = roda({"heap", "9", "8", "7", "6", "5", "4"});
   EXPECT_EQ(heap.status, 0);
-  EXPECT_NE(heap.saida.find("[\"op\",\"diminuiChave\",6,5]"), std::string::npos);
-  EXPECT_NE(heap.saida.find("[\"key\",7,2147483647]"), std::string::npos);
+  EXPECT_NE(heap.saida.find("{\"type\":\"op\",\"name\":\"diminuiChave\",\"args\":[6,5]}"),
+            std::string::npos);
+  EXPECT_NE(heap.saida.find("{\"type\":\"key\",\"id\":7,\"key\":2147483647}"), std::string::npos);
 }
 
 TEST(Sorttrace, SeedShufflesAsSorttrialDoesAndGivesTheClockBack) {
@@ -69,8 +88,8 @@ TEST(Sorttrace, SeedShufflesAsSorttrialDoesAndGivesTheClockBack) {
   for (int i = 1; i <= 20; ++i)
     itens.emplace_back(i);
   std::vector<cap4::Item<int>*> v{nullptr};
-  for (auto& item : itens)
-    v.push_back(&item);
+  std::transform(itens.begin(), itens.end(), std::back_inserter(v),
+                 [](cap4::MeuItem& item) { return &item; });
   cap4::PermutacaoRandomica::permut(v.data(), 20);
   cap4::PermutacaoRandomica::usaPlataforma(nullptr);
   std::string esperado = "\"items\":[";
@@ -102,7 +121,7 @@ TEST(Sorttrace, PageCarriesItsCodeAndTheTrace) {
 }
 
 std::string arquivoTemporario() {
-  const std::string nome = testing::TempDir() + "sorttrace_saida.json";
+  std::string nome = testing::TempDir() + "sorttrace_saida.json";
   std::remove(nome.c_str());
   return nome;
 }
@@ -123,9 +142,12 @@ TEST(Sorttrace, WritesTheFileNamedAndNothingElse) {
   std::remove(nome.c_str());
 }
 
+// cppcheck sees no use of the last two members, which the test reads through a structured binding.
 struct Ruim {
   const char* nome;
+  // cppcheck-suppress unusedStructMember
   std::vector<std::string> argumentos;
+  // cppcheck-suppress unusedStructMember
   const char* mensagem;
 };
 

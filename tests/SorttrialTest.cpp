@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -165,9 +166,23 @@ TEST(Sorttrial, ImprimeFlushesAtTheEndOfItsLine) {
   EXPECT_EQ(contada.buffer.sincronias, 1);
 }
 
+// The prompt is on the terminal while the trial waits for k, even where the input is not tied to
+// the output.
+TEST(Sorttrial, ThePromptIsOutBeforeKIsRead) {
+  Mestre mestre(exemplo);
+  teste::SaidaContada contada;
+  teste::EntradaQueEspia espia("5\n", contada.buffer);
+  std::istream entrada(&espia);
+  EXPECT_EQ(TestaOrdenacaoParcial::executa(mestre.v.data(), entrada, contada.saida), 0);
+  ASSERT_TRUE(espia.pedida);
+  EXPECT_EQ(espia.visivelAoPedir,
+            "Desordenado : 7 12 2 13 9 19 1 17 3 4 5 6 15 10 8 11 14 18 16 20 \n"
+            "Valor de k = ");
+}
+
 TEST(Sorttrial, AnOutOfOrderPrefixIsReportedAndTheTrialGoesOn) {
   const std::vector<TestaOrdenacaoParcial::Turno> turnos = {
-      {"Quebrado: ", &invertePrimeiros, false},
+      {"Quebrado: ", &invertePrimeiros, false, 1},
       TestaOrdenacaoParcial::turnos().front(),
   };
   std::vector<int> ordem(20);
@@ -264,6 +279,45 @@ TEST(Sorttrial, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(vizinha.status, 0);
   EXPECT_EQ(linhas(vizinha.saida).at(0), embaralhadoDaSemente(43));
   EXPECT_NE(linhas(vizinha.saida).at(0), l[0]);
+}
+
+// A clock that stands at one second and moves one microsecond a reading, through the C
+// library's generator, as the real platform draws.
+struct RelogioParado {
+  static constexpr long segundo = 1766361600;
+  static inline long microssegundo = 0;
+  static void le(long& segundos, long& microssegundos) {
+    segundos = segundo;
+    microssegundos = microssegundo++;
+  }
+  static void semeia(unsigned semente) { std::srand(semente); }
+  static int sorteia() { return std::rand(); }
+  static constexpr cap4::PermutacaoRandomica::Plataforma plataforma{&le, &semeia, &sorteia};
+};
+
+// Without --semente the shuffle is drawn from the clock, whatever it reads.
+TEST(Sorttrial, WithoutASeedTheShuffleComesFromTheClock) {
+  std::vector<int> ordem(21);
+  for (int i = 1; i <= 20; ++i)
+    ordem[i] = i;
+  RelogioParado::microssegundo = 0;
+  cap4::PermutacaoRandomica::usaPlataforma(&RelogioParado::plataforma);
+  cap4::PermutacaoRandomica::permut(ordem.data(), 20);
+  std::string esperada = "Desordenado : ";
+  for (int i = 1; i <= 20; ++i)
+    esperada += std::to_string(ordem[i]) + " ";
+
+  RelogioParado::microssegundo = 0;
+  std::string nome = "./sorttrial";
+  char* argv[] = {nome.data(), nullptr};
+  std::istringstream entrada("5\n");
+  std::ostringstream saida;
+  const int status = TestaOrdenacaoParcial::executaPrograma(1, argv, entrada, saida);
+  cap4::PermutacaoRandomica::usaPlataforma(nullptr);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(linhas(saida.str()).at(0), esperada);
+  // The clock's shuffle is not the one of any seed's replay that starts at second 0.
+  EXPECT_NE(esperada, embaralhadoDaSemente(0));
 }
 
 TEST(Sorttrial, TheExtremeSeedsRun) {

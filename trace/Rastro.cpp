@@ -120,6 +120,11 @@ void Rastro::notaComparacao(const ItemRastreado& receptor, const ItemRastreado& 
   lista.push_back(std::move(e));
 }
 
+void Rastro::notaEstrutura(Evento evento) {
+  notaMudancas();
+  lista.push_back(std::move(evento));
+}
+
 void Rastro::notaChave(const ItemRastreado& item, int chave) {
   notaMudancas();
   Evento e;

@@ -19,6 +19,11 @@
 /// never match, the left one being first). The first comparison of such a run is marked when the
 /// second comes.
 ///
+/// The structure of a run (the routines entered and left, each partition's range, pivot and
+/// result, the selections' pivots, the heap's bounds, tevosortParcial's candidates) is not
+/// guessed: the method tells it to an ObservadorDoRastro, and each structural event is noted as
+/// it comes, after the moves made before it.
+///
 /// Ownership: the recorder owns its events only; the watched array and the items stay with the
 /// caller and must outlive the recording. Costs: O(ultimo) an event, to read the slots; a count
 /// of events of one kind, O(events).
@@ -27,9 +32,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/Item.h"
+#include "nucleo/Observador.h"
 
 namespace cap4 {
 
@@ -37,15 +44,33 @@ class ItemRastreado;
 
 /// One event of a trace; which fields count depends on `tipo`.
 struct Evento {
-  enum class Tipo { comparacao, atribuicao, chave, operacao };
+  enum class Tipo {
+    comparacao,   ///< a call of `compara`
+    atribuicao,   ///< a slot now holds another item
+    chave,        ///< an item's key changed
+    operacao,     ///< a method, or one call on a heap, starts
+    entrada,      ///< a routine of the method starts on a range
+    saida,        ///< the routine entered last ends
+    particao,     ///< a partition of a range begins
+    particionou,  ///< the partition begun last ended
+    pivo,         ///< a selection's pivot now stands in a slot
+    heap,         ///< the heap's range from now on
+    candidatos,   ///< tevosortParcial's candidates from now on
+  };
   Tipo tipo = Tipo::comparacao;
-  int a = 0;  ///< comparacao: the receiver's slot; atribuicao: the slot written
-  int b = 0;  ///< comparacao: the argument's slot
-  int x = 0;  ///< comparacao: the receiver's id; atribuicao: the new item (0: empty); chave: item
-  int y = 0;  ///< comparacao: the argument's id
+  /// comparacao: the receiver's slot; atribuicao and pivo: the slot; entrada, particao, heap and
+  /// candidatos: the range's first slot; particionou: i, the first slot of the right part
+  int a = 0;
+  /// comparacao: the argument's slot; entrada, particao, heap and candidatos: the range's last
+  /// slot (a - 1 for an empty one); particionou: j, the last slot of the left part
+  int b = 0;
+  /// comparacao: the receiver's id; atribuicao: the new item (0: empty); chave: the item;
+  /// particao: the pivot's slot
+  int x = 0;
+  int y = 0;         ///< comparacao: the argument's id
   int valor = 0;     ///< comparacao: the sign, -1, 0 or 1; chave: the new key
   int aparte = 0;    ///< comparacao: 0 both in place, 1 the receiver kept in hand, 2 the argument
-  std::string nome;  ///< operacao: its name
+  std::string nome;  ///< operacao: its name; entrada and saida: the routine's
   std::vector<int> argumentos;  ///< operacao: its arguments, if any
 };
 
@@ -73,6 +98,8 @@ class Rastro {
   /// The reports of ItemRastreado: a comparison with its sign, a key change.
   void notaComparacao(const ItemRastreado& receptor, const ItemRastreado& argumento, int sinal);
   void notaChave(const ItemRastreado& item, int chave);
+  /// The report of ObservadorDoRastro: a structural event, noted after the moves before it.
+  void notaEstrutura(Evento evento);
 
   /// The key of each id at registration; index 0 is unused.
   const std::vector<int>& chavesIniciais() const { return chaves; }
@@ -106,6 +133,50 @@ class Rastro {
   int receptorAnterior = 0;  ///< ids of the previous comparison of this operation; 0: none
   int argumentoAnterior = 0;
   int comparacaoAnterior = -1;  ///< its index in lista; -1: none
+};
+
+/// The observer that tells a Rastro the structure of a method's run over the watched array v
+/// (the item path's positions are pointers into v, slot s being v + s).
+class ObservadorDoRastro : public cap4_ordenacaointerna::ObservadorVazio {
+ public:
+  /// Notes into `rastro`, which must outlive the observer, slots counted from v.
+  ObservadorDoRastro(Rastro& rastro, Item<int>* const* v) : rastro(&rastro), v(v) {}
+
+  void entra(cap4_ordenacaointerna::Rotina r, Item<int>** primeiro, Item<int>** ultimo) {
+    nota(Evento::Tipo::entrada, slot(primeiro), slot(ultimo) - 1, 0,
+         cap4_ordenacaointerna::nomeDaRotina(r));
+  }
+  void sai(cap4_ordenacaointerna::Rotina r) {
+    nota(Evento::Tipo::saida, 0, 0, 0, cap4_ordenacaointerna::nomeDaRotina(r));
+  }
+  void particiona(Item<int>** primeiro, Item<int>** ultimo, Item<int>** pivo) {
+    nota(Evento::Tipo::particao, slot(primeiro), slot(ultimo) - 1, slot(pivo));
+  }
+  void particionou(Item<int>** fimEsquerda, Item<int>** inicioDireita) {
+    nota(Evento::Tipo::particionou, slot(inicioDireita), slot(fimEsquerda) - 1);
+  }
+  void pivo(Item<int>** onde) { nota(Evento::Tipo::pivo, slot(onde), 0); }
+  void heap(Item<int>** primeiro, Item<int>** fim) {
+    nota(Evento::Tipo::heap, slot(primeiro), slot(fim) - 1);
+  }
+  void candidatos(Item<int>** primeiro, Item<int>** fim) {
+    nota(Evento::Tipo::candidatos, slot(primeiro), slot(fim) - 1);
+  }
+
+ private:
+  int slot(Item<int>* const* p) const { return static_cast<int>(p - v); }
+  void nota(Evento::Tipo tipo, int a, int b, int x = 0, const char* nome = "") {
+    Evento e;
+    e.tipo = tipo;
+    e.a = a;
+    e.b = b;
+    e.x = x;
+    e.nome = nome;
+    rastro->notaEstrutura(std::move(e));
+  }
+
+  Rastro* rastro;       ///< never null
+  Item<int>* const* v;  ///< slot 0 of the watched array
 };
 
 }  // namespace cap4

@@ -28,9 +28,9 @@ class Itens {
 
   /// Writes the keys of v[1..n], one space before each, then a newline.
   void imprime() const {
-    cap4::Item<int>* const* v = slots.data();
+    cap4::Item<int>* const* itens = slots.data();
     for (int i = 1; i <= n(); ++i)
-      std::cout << ' ' << v[i]->recuperaChave();
+      std::cout << ' ' << itens[i]->recuperaChave();
     std::cout << '\n';
   }
 

@@ -127,7 +127,7 @@ int TestaFPHeapMin::executa(const char* argumento, std::istream& entrada, std::o
     std::unique_ptr<Item<int>> novo(new MeuItem(6));
     saida << "Insere " + novo->toString() + ": ";
     heap.insere(novo.get());
-    novo.release();
+    static_cast<void>(novo.release());  // the heap's now
     heap.imprime(saida);
 
     saida << "Min:" + heap.min()->toString() << std::endl;

@@ -1,13 +1,15 @@
 #include "programs/sorttrace/TestaRastro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "heap/FPHeapMin.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "partialsort/MetodosParciais.h"
 #include "permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
 #include "programs/sorttrace/PaginaEmbutida.h"
@@ -16,18 +18,35 @@
 namespace cap4 {
 
 using cap4_ordenacaointerna::FPHeapMin;
-using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
+
+namespace {
+
+template <typename Metodo>
+void executaComObservador(Item<int>** v, int n, int k, ObservadorDoRastro& observador) {
+  Metodo::itens(v, n, k, observador);
+}
+
+}  // namespace
 
 const std::vector<TestaRastro::Metodo>& TestaRastro::metodos() {
-  static const std::vector<Metodo> seis = {
-      {"selecaoParcial", &OP::selecaoParcial, false},
-      {"insercaoParcial", &OP::insercaoParcial, false},
-      {"insercaoParcial2", &OP::insercaoParcial2, false},
-      {"heapsortParcial", &OP::heapsortParcial, true},
-      {"quicksortParcial", &OP::quicksortParcial, false},
-      {"tevosortParcial", &OP::tevosortParcial, false},
-  };
+  static const std::vector<Metodo> seis = [] {
+    std::vector<Metodo> lista;
+    cap4_ordenacaointerna::paraCadaMetodoParcial([&lista](auto metodo) {
+      using M = decltype(metodo);
+      lista.push_back({M::descricao.nome,
+                       M::descricao.resultado == cap4_ordenacaointerna::Resultado::noFim,
+                       &executaComObservador<M>});
+    });
+    return lista;
+  }();
   return seis;
+}
+
+const TestaRastro::Metodo* TestaRastro::metodoChamado(const std::string& nome) {
+  const auto& lista = metodos();
+  const auto m = std::find_if(lista.begin(), lista.end(),
+                              [&nome](const Metodo& candidato) { return nome == candidato.nome; });
+  return m == lista.end() ? nullptr : &*m;
 }
 
 namespace {
@@ -36,16 +55,18 @@ using Itens = std::vector<std::unique_ptr<ItemRastreado>>;
 
 Itens criaItens(const std::vector<int>& chaves, Rastro& rastro) {
   Itens itens;
-  for (int chave : chaves)
-    itens.push_back(std::make_unique<ItemRastreado>(chave, rastro));
+  itens.reserve(chaves.size());
+  std::transform(chaves.begin(), chaves.end(), std::back_inserter(itens),
+                 [&rastro](int chave) { return std::make_unique<ItemRastreado>(chave, rastro); });
   return itens;
 }
 
 // A 1-based array over the items: slot 0 empty.
 std::vector<Item<int>*> vetorDe(const Itens& itens) {
   std::vector<Item<int>*> v{nullptr};
-  for (const auto& item : itens)
-    v.push_back(item.get());
+  v.reserve(itens.size() + 1);
+  std::transform(itens.begin(), itens.end(), std::back_inserter(v),
+                 [](const auto& item) { return item.get(); });
   return v;
 }
 
@@ -60,7 +81,8 @@ TestaRastro::Execucao TestaRastro::rastreia(const Metodo& metodo, const std::vec
   const int n = static_cast<int>(chaves.size());
   rastro.observa(v.data(), n);
   rastro.marcaOperacao(metodo.nome);
-  metodo.metodo(v.data(), n, k);
+  ObservadorDoRastro observador(rastro, v.data());
+  metodo.executa(v.data(), n, k, observador);
   rastro.encerra();
   return execucao;
 }
@@ -80,14 +102,14 @@ TestaRastro::Execucao TestaRastro::rastreiaHeap(const std::vector<int>& chaves) 
   rastro.marcaOperacao("copia", {n});
   heap.copia(v.data(), n);
   for (auto& item : itens)
-    item.release();  // the heap owns them now
+    static_cast<void>(item.release());  // the heap owns them now
   rastro.marcaOperacao("constroi");
   heap.constroi();
   rastro.marcaOperacao("diminuiChave", {6, 5});
   heap.diminuiChave(6, 5);
   rastro.marcaOperacao("insere", {6});
   heap.insere(novo.get());
-  novo.release();
+  static_cast<void>(novo.release());  // the heap's now
   rastro.marcaOperacao("min", {heap.min()->recuperaChave()});
   rastro.marcaOperacao("retiraMin");
   const std::unique_ptr<Item<int>> retirado(heap.retiraMin());
@@ -104,24 +126,53 @@ void escreveLista(const std::vector<int>& valores, std::ostream& saida) {
   saida << ']';
 }
 
-// Names here are the method and operation names of the library, which need no escaping.
+// Names here are the method, operation and routine names of the library, which need no
+// escaping.
 void escreveEvento(const Evento& e, std::ostream& saida) {
+  using Tipo = Evento::Tipo;
+  auto faixa = [&saida](const char* tipo, const Evento& f) {
+    saida << R"({"type":")" << tipo << R"(","first":)" << f.a << R"(,"last":)" << f.b;
+  };
   switch (e.tipo) {
-    case Evento::Tipo::comparacao:
-      saida << "[\"cmp\"," << e.a << ',' << e.b << ',' << e.valor << ',' << e.x << ',' << e.y << ','
-            << e.aparte << ']';
+    case Tipo::comparacao:
+      saida << R"({"type":"cmp","a":)" << e.a << R"(,"b":)" << e.b << R"(,"sign":)" << e.valor
+            << R"(,"x":)" << e.x << R"(,"y":)" << e.y << R"(,"hand":)" << e.aparte << '}';
       break;
-    case Evento::Tipo::atribuicao:
-      saida << "[\"set\"," << e.a << ',' << e.x << ']';
+    case Tipo::atribuicao:
+      saida << R"({"type":"set","slot":)" << e.a << R"(,"id":)" << e.x << '}';
       break;
-    case Evento::Tipo::chave:
-      saida << "[\"key\"," << e.x << ',' << e.valor << ']';
+    case Tipo::chave:
+      saida << R"({"type":"key","id":)" << e.x << R"(,"key":)" << e.valor << '}';
       break;
-    case Evento::Tipo::operacao:
-      saida << "[\"op\",\"" << e.nome << '"';
-      for (int argumento : e.argumentos)
-        saida << ',' << argumento;
-      saida << ']';
+    case Tipo::operacao:
+      saida << R"({"type":"op","name":")" << e.nome << R"(","args":)";
+      escreveLista(e.argumentos, saida);
+      saida << '}';
+      break;
+    case Tipo::entrada:
+      faixa("enter", e);
+      saida << R"(,"routine":")" << e.nome << R"("})";
+      break;
+    case Tipo::saida:
+      saida << R"({"type":"leave","routine":")" << e.nome << R"("})";
+      break;
+    case Tipo::particao:
+      faixa("partition", e);
+      saida << R"(,"pivot":)" << e.x << '}';
+      break;
+    case Tipo::particionou:
+      saida << R"({"type":"partitioned","i":)" << e.a << R"(,"j":)" << e.b << '}';
+      break;
+    case Tipo::pivo:
+      saida << R"({"type":"pivot","slot":)" << e.a << '}';
+      break;
+    case Tipo::heap:
+      faixa("heap", e);
+      saida << '}';
+      break;
+    case Tipo::candidatos:
+      faixa("candidates", e);
+      saida << '}';
       break;
   }
 }
@@ -130,8 +181,8 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   const Rastro& r = *x.rastro;
   const int n = static_cast<int>(x.chaves.size());
   const bool heap = x.metodo == "heap";
-  saida << "{\"method\":\"" << x.metodo << "\",\"n\":" << n << ",\"k\":" << x.k
-        << ",\"heap\":" << (heap || x.resultadoNoFim ? "true" : "false") << ",\"region\":";
+  saida << R"({"method":")" << x.metodo << R"(","n":)" << n << R"(,"k":)" << x.k << R"(,"heap":)"
+        << (heap || x.resultadoNoFim ? "true" : "false") << R"(,"region":)";
   if (heap)
     saida << "null";
   else
@@ -140,7 +191,7 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   saida << ",\n\"items\":[";
   const std::vector<int>& chaves = r.chavesIniciais();
   for (std::size_t id = 1; id < chaves.size(); ++id)
-    saida << (id > 1 ? "," : "") << "{\"id\":" << id << ",\"key\":" << chaves[id] << '}';
+    saida << (id > 1 ? "," : "") << R"({"id":)" << id << R"(,"key":)" << chaves[id] << '}';
   saida << "],\n\"initial\":";
   escreveLista(r.slotsIniciais(), saida);
   saida << ",\n\"events\":[";
@@ -152,15 +203,15 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   }
   saida << "],\n\"final\":";
   escreveLista(r.slotsFinais(), saida);
-  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << ",\"set\":" << r.atribuicoes()
-        << ",\"key\":" << r.mudancasDeChave() << "}}";
+  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << R"(,"set":)" << r.atribuicoes()
+        << R"(,"key":)" << r.mudancasDeChave() << "}}";
 }
 
 }  // namespace
 
 void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const std::uint32_t* semente,
                               std::ostream& saida) {
-  saida << "{\"format\":\"ordenacaointerna-trace\",\"version\":1,\"seed\":";
+  saida << R"({"format":"ordenacaointerna-trace","version":2,"seed":)";
   if (semente != nullptr)
     saida << *semente;
   else
@@ -217,12 +268,6 @@ const char* const uso =
     "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial quicksortParcial "
     "tevosortParcial\n";
 
-const TestaRastro::Metodo* metodoChamado(const std::string& nome) {
-  for (const TestaRastro::Metodo& m : TestaRastro::metodos())
-    if (nome == m.nome) return &m;
-  return nullptr;
-}
-
 // Returns an error text, or an empty one when the arguments have the right shape.
 std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido) {
   std::vector<std::string> posicionais;
@@ -246,7 +291,7 @@ std::string lePedido(const std::vector<std::string>& argumentos, Pedido& pedido)
   }
   if (posicionais.empty()) return "falta o metodo";
   pedido.metodo = posicionais[0];
-  if (metodoChamado(pedido.metodo) == nullptr && pedido.metodo != "todos" &&
+  if (TestaRastro::metodoChamado(pedido.metodo) == nullptr && pedido.metodo != "todos" &&
       pedido.metodo != "heap")
     return "metodo desconhecido " + pedido.metodo;
   std::size_t primeiraChave = 1;
@@ -269,8 +314,8 @@ namespace {
 // returns an error text, or an empty one. `menor` is the fewest keys the method takes.
 std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& chaves,
                           std::uint32_t& semente) {
-  const std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
-                            std::to_string(TestaRastro::maximoDeItens);
+  std::string faixa = "numero de itens deve estar entre " + std::to_string(menor) + " e " +
+                      std::to_string(TestaRastro::maximoDeItens);
   if (pedido.comSemente) {
     if (!leInteiro(pedido.semente, semente))
       return "semente deve ser um inteiro entre 0 e 4294967295";

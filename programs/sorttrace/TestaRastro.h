@@ -6,7 +6,8 @@
 /// `heap` for the heap operations of `queuetrial`), k (not for `heap`), and the keys, given one
 /// argument each or as `--semente S N`: keys 1..N shuffled by PermutacaoRandomica with its clock
 /// held at second S, as `sorttrial --semente S` does. The method runs on ItemRastreado items, so
-/// it leaves the array and makes the comparisons it makes on plain MeuItem items.
+/// it leaves the array and makes the comparisons it makes on plain MeuItem items, and with an
+/// ObservadorDoRastro, which records the run's structure.
 ///
 /// The heap session loads the keys with `copia` into a heap of capacity N + 1, then calls
 /// `constroi`, `diminuiChave(6, 5)`, `insere` of an item of key 6, `min` and `retiraMin`, each
@@ -40,14 +41,17 @@ class TestaRastro {
   /// The fewest keys of the heap session, which lowers the key of slot 6.
   static constexpr int menorHeap = 6;
 
-  /// A partial sort by name, and whether its result lies at the end of the array.
+  /// A partial sort by name, whether its result lies at the end of the array, and its item path
+  /// with the recorder's observer.
   struct Metodo {
     const char* nome;
-    void (*metodo)(Item<int>** v, int n, int k);
     bool resultadoNoFim;
+    void (*executa)(Item<int>** v, int n, int k, ObservadorDoRastro& observador);
   };
-  /// The six partial sorts, in the order `todos` shows them.
+  /// The six partial sorts, in the order of the library's table, which `todos` shows.
   static const std::vector<Metodo>& metodos();
+  /// The partial sort called `nome`, or null.
+  static const Metodo* metodoChamado(const std::string& nome);
 
   /// One recorded run: what ran, on which keys, and its events.
   struct Execucao {

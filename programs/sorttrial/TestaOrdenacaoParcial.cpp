@@ -1,27 +1,32 @@
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "items/MeuItem.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "partialsort/MetodosParciais.h"
 #include "permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
 
 namespace cap4 {
 
-using OP = cap4_ordenacaointerna::OrdenacaoParcial<int>;
-
 const std::vector<TestaOrdenacaoParcial::Turno>& TestaOrdenacaoParcial::turnos() {
-  static const std::vector<Turno> seis = {
-      {"SelecaoParcial: ", &OP::selecaoParcial, false},
-      {"InsercaoParcial: ", &OP::insercaoParcial, false},
-      {"InsercaoParcial2: ", &OP::insercaoParcial2, false},
-      {"QuicksortParcial: ", &OP::quicksortParcial, false},
-      {"HeapsortParcial: ", &OP::heapsortParcial, true},
-      {"TevosortParcial: ", &OP::tevosortParcial, false},
-  };
+  static const std::vector<Turno> seis = [] {
+    const auto& metodos = cap4_ordenacaointerna::metodosParciais;
+    std::vector<Turno> pelaOrdem;
+    pelaOrdem.reserve(metodos.size());
+    std::transform(metodos.begin(), metodos.end(), std::back_inserter(pelaOrdem),
+                   [](const auto& m) {
+                     return Turno{m.rotulo, m.itens,
+                                  m.resultado == cap4_ordenacaointerna::Resultado::noFim, m.turno};
+                   });
+    std::sort(pelaOrdem.begin(), pelaOrdem.end(),
+              [](const Turno& a, const Turno& b) { return a.numero < b.numero; });
+    return pelaOrdem;
+  }();
   return seis;
 }
 

@@ -34,13 +34,15 @@ class TestaOrdenacaoParcial {
   /// The number of items of a trial.
   static constexpr int itensDoTeste = 20;
 
-  /// One turn of the trial: its label, its method and whether the result lies at the end.
+  /// One turn of the trial: its label, its method, whether the result lies at the end, and its
+  /// place in the run.
   struct Turno {
     const char* rotulo;
     void (*metodo)(Item<int>** v, int n, int k);
     bool resultadoNoFim;
+    int numero;
   };
-  /// The six turns, in the order the trial runs them.
+  /// The six turns, in the order the trial runs them, from the library's table of methods.
   static const std::vector<Turno>& turnos();
 
   /// The whole program on standard input and output; ends the process with the status of

@@ -67,9 +67,9 @@ function passosDe(t) {
   const passos = [];
   let atual = [];
   for (const e of t.events) {
-    if (e[0] === 'op' && atual.length) { passos.push(atual); atual = []; }
+    if (e.type === 'op' && atual.length) { passos.push(atual); atual = []; }
     atual.push(e);
-    if (e[0] === 'cmp' || e[0] === 'key') { passos.push(atual); atual = []; }
+    if (e.type === 'cmp' || e.type === 'key') { passos.push(atual); atual = []; }
   }
   if (atual.length) passos.push(atual);
   return passos;
@@ -82,8 +82,8 @@ function replay(t, s) {
   for (const i of t.items) chaves[i.id] = i.key;
   for (const passo of passosDe(t).slice(0, s)) {
     for (const e of passo) {
-      if (e[0] === 'set') slots[e[1]] = e[2];
-      if (e[0] === 'key') chaves[e[1]] = e[2];
+      if (e.type === 'set') slots[e.slot] = e.id;
+      if (e.type === 'key') chaves[e.id] = e.key;
     }
   }
   return slots.map((item, slot) => ({ slot, item, key: item === 0 ? '' : String(chaves[item]) }));
@@ -150,13 +150,13 @@ test('the compared pair, the item in hand, the result region and the status line
   let vistosEmMaos = 0;
   for (let s = 1; s <= passos.length; s++) {
     await pagina.click('#avancar');
-    const cmp = passos[s - 1].find((e) => e[0] === 'cmp');
+    const cmp = passos[s - 1].find((e) => e.type === 'cmp');
     if (!cmp) continue;
     const comparados = await pagina.$$eval('g.slot.comparado', (gs) => gs.map((g) => Number(g.dataset.slot)).sort((a, b) => a - b));
-    assert.deepEqual(comparados, [...new Set([cmp[1], cmp[2]].filter((x) => x >= 0))].sort((a, b) => a - b), 'step ' + s);
+    assert.deepEqual(comparados, [...new Set([cmp.a, cmp.b].filter((x) => x >= 0))].sort((a, b) => a - b), 'step ' + s);
     const emMaos = await pagina.$eval('.aparte', (el) => Number(el.dataset.item));
-    assert.equal(emMaos, cmp[6] === 0 ? 0 : cmp[3 + cmp[6]], 'step ' + s);
-    if (cmp[6] !== 0) vistosEmMaos++;
+    assert.equal(emMaos, cmp.hand === 0 ? 0 : cmp.hand === 1 ? cmp.x : cmp.y, 'step ' + s);
+    if (cmp.hand !== 0) vistosEmMaos++;
     const linha = await pagina.$eval('#narracao', (el) => el.textContent);
     assert.match(linha, new RegExp(`^Passo ${s} de ${passos.length}\\. .*compara `));
   }
@@ -182,7 +182,7 @@ test('the heap session: every operation, the parked key, slots that empty', asyn
   const passos = passosDe(t);
   await pagina.goto(url);
   assert.deepEqual((await barras()).map((b) => b.item), new Array(12).fill(0), 'the heap starts empty');
-  const estacionado = passos.findIndex((p) => p.some((e) => e[0] === 'key' && e[2] === 2147483647)) + 1;
+  const estacionado = passos.findIndex((p) => p.some((e) => e.type === 'key' && e.key === 2147483647)) + 1;
   assert.ok(estacionado > 0);
   await pagina.goto(url + '#passo=' + estacionado);
   await pagina.reload();

@@ -158,6 +158,7 @@ inline std::vector<int> chavesAdversarias(int n,
   }
   metodo(v.data());
   std::vector<int> chaves;
+  chaves.reserve(static_cast<std::size_t>(n));
   for (int id = 0; id < n; ++id)
     chaves.push_back(adversario.chave(id));
   return chaves;

@@ -34,7 +34,7 @@ class ItensRotulados {
   void entregaItens(cap4::Item<int>* const* v, int esq, int dir) {
     for (int i = esq; i <= dir; ++i)
       for (auto& item : itens)
-        if (item.get() == v[i]) item.release();
+        if (item.get() == v[i]) static_cast<void>(item.release());
   }
 
   // The labels of v[esq..dir], blank-separated; a pointer not made here reads "?", null "-".

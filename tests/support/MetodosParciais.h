@@ -1,5 +1,6 @@
-// The six partial-sort methods of OrdenacaoParcial<int> by name, with what each promises about
-// the array it leaves, so that one behaviour can be written once and run over every method.
+// The six partial-sort methods as the library's table lists them (partialsort/MetodosParciais.h),
+// with what each promises about the array it leaves, so that one behaviour can be written once
+// and run over every method.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_METODOSPARCIAIS_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_METODOSPARCIAIS_H
 
@@ -7,36 +8,30 @@
 #include <stdexcept>
 #include <string>
 
-#include "partialsort/OrdenacaoParcial.h"
+#include "partialsort/MetodosParciais.h"
 
-namespace teste {
+namespace cap4_ordenacaointerna {
 
-struct MetodoParcial {
-  const char* nome;
-  void (*metodo)(cap4::Item<int>** v, int n, int k);
-  bool mantemPermutacao;  // false: insercaoParcial may lose and double items past k + 1
-  bool resultadoNoFim;    // true: the i-th smallest ends in v[n - i + 1]
-  bool usaSlot0;          // the insertion sorts keep their sentinel there
-};
-
-inline void PrintTo(const MetodoParcial& m, std::ostream* saida) {
+// GoogleTest names a method parameter by its name.
+inline void PrintTo(const DescricaoDoMetodo& m, std::ostream* saida) {
   *saida << m.nome;
 }
 
+}  // namespace cap4_ordenacaointerna
+
+namespace teste {
+
+using MetodoParcial = cap4_ordenacaointerna::DescricaoDoMetodo;
+using cap4_ordenacaointerna::metodosParciais;
+using cap4_ordenacaointerna::Resultado;
 using OPInt = cap4_ordenacaointerna::OrdenacaoParcial<int>;
 
-inline constexpr MetodoParcial metodosParciais[] = {
-    {"selecaoParcial", &OPInt::selecaoParcial, true, false, false},
-    {"insercaoParcial", &OPInt::insercaoParcial, false, false, true},
-    {"insercaoParcial2", &OPInt::insercaoParcial2, true, false, true},
-    {"heapsortParcial", &OPInt::heapsortParcial, true, true, false},
-    {"quicksortParcial", &OPInt::quicksortParcial, true, false, false},
-    {"tevosortParcial", &OPInt::tevosortParcial, true, false, false},
-};
+inline bool resultadoNoFim(const MetodoParcial& m) {
+  return m.resultado == Resultado::noFim;
+}
 
 inline const MetodoParcial& metodoChamado(const std::string& nome) {
-  for (const MetodoParcial& m : metodosParciais)
-    if (nome == m.nome) return m;
+  if (const MetodoParcial* m = cap4_ordenacaointerna::metodoParcialChamado(nome)) return *m;
   throw std::invalid_argument("no method " + nome);
 }
 

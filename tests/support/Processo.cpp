@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -53,10 +54,9 @@ Resultado executa(const std::string& diretorio, const std::vector<std::string>& 
                   const std::string& entrada) {
   std::vector<std::string> linha = executor();
   linha.insert(linha.end(), argumentos.begin(), argumentos.end());
-  std::vector<char*> argv;
-  for (std::string& parte : linha)
-    argv.push_back(parte.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv(linha.size() + 1, nullptr);
+  std::transform(linha.begin(), linha.end(), argv.begin(),
+                 [](std::string& parte) { return parte.data(); });
 
   const int fdEntrada = arquivoTemporario();
   if (write(fdEntrada, entrada.data(), entrada.size()) != static_cast<ssize_t>(entrada.size()))

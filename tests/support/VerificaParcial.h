@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,8 @@ class ArranjoGuardado {
  public:
   explicit ArranjoGuardado(const std::vector<int>& chaves)
       : n(static_cast<int>(chaves.size())), slots(chaves.size() + 3) {
-    for (int chave : chaves)
-      donos.push_back(std::make_unique<cap4::MeuItem>(chave));
+    std::transform(chaves.begin(), chaves.end(), std::back_inserter(donos),
+                   [](int chave) { return std::make_unique<cap4::MeuItem>(chave); });
     for (int i = 0; i < 3; ++i)
       guardas.push_back(std::make_unique<cap4::MeuItem>(-1));
     v = slots.data() + 1;
@@ -41,7 +42,7 @@ class ArranjoGuardado {
   ArranjoGuardado& operator=(const ArranjoGuardado&) = delete;
 
   // What slot i (-1..n+1) held at the start.
-  cap4::Item<int>* antes(int i) const { return original[static_cast<std::size_t>(i + 1)]; }
+  cap4::Item<int>* antes(int i) const { return original[static_cast<std::size_t>(i) + 1]; }
   bool intacto() const { return slots == original; }
 
   const int n;
@@ -56,14 +57,14 @@ inline std::string verificaParcial(const MetodoParcial& m, const std::vector<int
   ArranjoGuardado a(chaves);
   const int n = a.n;
   cap4::Item<int>** v = a.v;
-  m.metodo(v, n, k);
+  m.itens(v, n, k);
 
   if (v[-1] != a.antes(-1)) return "guard before slot 0 written";
   if (v[n + 1] != a.antes(n + 1)) return "guard after slot n written";
   if (n < 1 || k < 1) return a.intacto() ? "" : "a call outside the contract changed the array";
   const int kk = std::min(k, n);
   // Where the i-th least ends.
-  auto posicao = [&](int i) { return m.resultadoNoFim ? n - i + 1 : i; };
+  auto posicao = [&](int i) { return resultadoNoFim(m) ? n - i + 1 : i; };
 
   std::vector<int> ordenadas = chaves;
   std::sort(ordenadas.begin(), ordenadas.end());
@@ -88,7 +89,7 @@ inline std::string verificaParcial(const MetodoParcial& m, const std::vector<int
     for (int i = kk + 2; i <= n; ++i)
       if (v[i] != a.antes(i)) return "slot " + std::to_string(i) + " changed";
   }
-  if (m.resultadoNoFim) {
+  if (resultadoNoFim(m)) {
     for (int s = 2; s <= n - kk; ++s)
       if (v[s / 2]->compara(v[s]) > 0) return "heap order broken at slot " + std::to_string(s);
   }
@@ -145,22 +146,23 @@ inline std::string verificaSeguranca(const MetodoParcial& m, const std::vector<i
   // Far above what any method, or a heap session, makes with a consistent `compara`.
   Juiz juiz(std::move(resposta), 64L * (n + 1) * (n + 1) + 4096);
   std::vector<std::unique_ptr<ItemFalho>> donos;
-  for (int chave : chaves)
-    donos.push_back(std::make_unique<ItemFalho>(chave, juiz));
+  donos.reserve(chaves.size());
+  std::transform(chaves.begin(), chaves.end(), std::back_inserter(donos),
+                 [&juiz](int chave) { return std::make_unique<ItemFalho>(chave, juiz); });
   ItemFalho guarda(-1, juiz);
   const std::unique_ptr<cap4::Item<int>*[]> v(new cap4::Item<int>*[n + 1]);
   v[0] = &guarda;
   for (int i = 1; i <= n; ++i)
     v[i] = donos[static_cast<std::size_t>(i - 1)].get();
   try {
-    m.metodo(v.get(), n, k);
+    m.itens(v.get(), n, k);
   } catch (const Juiz::NaoTermina&) {
     return "no end after " + std::to_string(juiz.comparacoes - 1) + " comparisons";
   }
   if (!m.usaSlot0 && v[0] != &guarda) return "slot 0 written";
-  std::vector<const cap4::Item<int>*> depois(v.get() + 1, v.get() + n + 1), inicial;
-  for (const auto& dono : donos)
-    inicial.push_back(dono.get());
+  std::vector<const cap4::Item<int>*> depois(v.get() + 1, v.get() + n + 1), inicial(donos.size());
+  std::transform(donos.begin(), donos.end(), inicial.begin(),
+                 [](const auto& dono) { return dono.get(); });
   std::sort(depois.begin(), depois.end());
   std::sort(inicial.begin(), inicial.end());
   if (m.mantemPermutacao) {

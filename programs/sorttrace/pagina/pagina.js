@@ -28,10 +28,10 @@
 
   function aplica(estado, passo) {
     for (const e of passo) {
-      if (e[0] === 'set') { estado.slots[e[1]] = e[2]; estado.set++; }
-      else if (e[0] === 'cmp') estado.cmp++;
-      else if (e[0] === 'key') estado.chaves[e[1]] = e[2];
-      else if (e[0] === 'op') estado.op = e;
+      if (e.type === 'set') { estado.slots[e.slot] = e.id; estado.set++; }
+      else if (e.type === 'cmp') estado.cmp++;
+      else if (e.type === 'key') estado.chaves[e.id] = e.key;
+      else if (e.type === 'op') estado.op = e;
     }
   }
 
@@ -39,9 +39,9 @@
     const passos = [];
     let atual = [];
     for (const e of t.events) {
-      if (e[0] === 'op' && atual.length > 0) { passos.push(atual); atual = []; }
+      if (e.type === 'op' && atual.length > 0) { passos.push(atual); atual = []; }
       atual.push(e);
-      if (e[0] === 'cmp' || e[0] === 'key') { passos.push(atual); atual = []; }
+      if (e.type === 'cmp' || e.type === 'key') { passos.push(atual); atual = []; }
     }
     if (atual.length > 0) passos.push(atual);
     const estado = novoEstado(t);
@@ -51,7 +51,7 @@
       if ((i + 1) % FOTO === 0) fotos.push(copia(estado));
     });
     const valores = t.items.map((item) => item.key);
-    for (const e of t.events) if (e[0] === 'key') valores.push(e[2]);
+    for (const e of t.events) if (e.type === 'key') valores.push(e.key);
     const finitos = valores.filter((v) => v !== INT_MAX);
     const menor = Math.min(0, ...finitos);
     const maior = Math.max(1, ...finitos);
@@ -82,7 +82,7 @@
   }
 
   function descreveOperacao(e) {
-    return e[1] + (e.length > 2 ? '(' + e.slice(2).join(', ') + ')' : '');
+    return e.name + (e.args.length > 0 ? '(' + e.args.join(', ') + ')' : '');
   }
 
   // One line on the last step shown, for the status line and screen readers.
@@ -92,18 +92,18 @@
     const partes = [];
     const movidos = [];
     for (const e of passo) {
-      if (e[0] === 'op') partes.push('operacao ' + descreveOperacao(e));
-      else if (e[0] === 'set') {
-        movidos.push(e[2] === 0 ? 'slot ' + e[1] + ' fica vazio'
-          : 'slot ' + e[1] + ' recebe ' + textoDaChave(estado.chaves[e[2]]));
-      } else if (e[0] === 'key') {
+      if (e.type === 'op') partes.push('operacao ' + descreveOperacao(e));
+      else if (e.type === 'set') {
+        movidos.push(e.id === 0 ? 'slot ' + e.slot + ' fica vazio'
+          : 'slot ' + e.slot + ' recebe ' + textoDaChave(estado.chaves[e.id]));
+      } else if (e.type === 'key') {
         partes.push(movidos.splice(0).join(', '));
-        partes.push('o item ' + e[1] + ' passa a ter chave ' + textoDaChave(e[2]));
-      } else if (e[0] === 'cmp') {
+        partes.push('o item ' + e.id + ' passa a ter chave ' + textoDaChave(e.key));
+      } else if (e.type === 'cmp') {
         partes.push(movidos.splice(0).join(', '));
-        const relacao = e[3] < 0 ? 'menor que' : e[3] > 0 ? 'maior que' : 'igual a';
-        partes.push('compara ' + textoDaChave(estado.chaves[e[4]]) + ' (' + descreveSlot(e[1], e[6] === 1) +
-          ') com ' + textoDaChave(estado.chaves[e[5]]) + ' (' + descreveSlot(e[2], e[6] === 2) + '): ' +
+        const relacao = e.sign < 0 ? 'menor que' : e.sign > 0 ? 'maior que' : 'igual a';
+        partes.push('compara ' + textoDaChave(estado.chaves[e.x]) + ' (' + descreveSlot(e.a, e.hand === 1) +
+          ') com ' + textoDaChave(estado.chaves[e.y]) + ' (' + descreveSlot(e.b, e.hand === 2) + '): ' +
           relacao);
       }
     }
@@ -161,11 +161,11 @@
     function mostra(s) {
       const estado = estadoEm(r, s);
       const passo = s > 0 ? r.passos[Math.min(s, r.passos.length) - 1] : [];
-      const movidos = new Set(passo.filter((e) => e[0] === 'set').map((e) => e[1]));
-      const cmp = passo.find((e) => e[0] === 'cmp');
-      const comparados = new Set(cmp ? [cmp[1], cmp[2]].filter((x) => x >= 0) : []);
-      // The side kept in hand: 1 the receiver (id at 4), 2 the argument (id at 5).
-      const emMaos = cmp && cmp[6] !== 0 ? cmp[3 + cmp[6]] : 0;
+      const movidos = new Set(passo.filter((e) => e.type === 'set').map((e) => e.slot));
+      const cmp = passo.find((e) => e.type === 'cmp');
+      const comparados = new Set(cmp ? [cmp.a, cmp.b].filter((x) => x >= 0) : []);
+      // The side kept in hand: 1 the receiver, 2 the argument.
+      const emMaos = cmp && cmp.hand !== 0 ? (cmp.hand === 1 ? cmp.x : cmp.y) : 0;
       barras.forEach(({ g, barra, chave }, slot) => {
         const id = estado.slots[slot];
         const k = estado.chaves[id];
