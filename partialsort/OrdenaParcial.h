@@ -47,18 +47,21 @@ template <class It, class Menor>
 void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::difference_type k,
                            It ultimo, Menor& menor) {
   const auto n = ultimo - primeiro;
-  if (ordenaSeMonotono(primeiro, ultimo, menor)) return;
   if (k == n) {
-    ordena(primeiro, ultimo, menor);
+    if (!ordenaSeMonotono(primeiro, ultimo, menor)) ordenaFaixa(primeiro, ultimo, menor);
     return;
   }
   const It k_esimo = primeiro + (k - 1);
   if (usaFiltro(n, k)) {
+    // An ascending input costs the filter its scan alone, as nothing enters: only a descending
+    // one is looked for, which would make every element a candidate.
+    if (inverteSeDecrescente(primeiro, ultimo, menor)) return;
     filtraMenores(primeiro, k, ultimo, menor);
   } else {
-    seleciona(primeiro, k_esimo, ultimo, menor);
+    if (ordenaSeMonotono(primeiro, ultimo, menor)) return;
+    selecionaFaixa(primeiro, k_esimo, ultimo, menor);
   }
-  ordena(primeiro, k_esimo, menor);
+  ordenaFaixa(primeiro, k_esimo, menor);
 }
 
 /// The pointer to the first key of a contiguous range, as the vectorized entry points take it.
@@ -97,7 +100,7 @@ void selecionaNesimo(It primeiro, It nesimo, It ultimo, Menor menor = Menor()) {
         detalhe::chavesDe(primeiro), static_cast<std::size_t>(ultimo - primeiro),
         static_cast<std::size_t>(nesimo - primeiro), detalhe::sentidoDa<Menor, T>() < 0);
   } else if (!detalhe::ordenaSeMonotono(primeiro, ultimo, menor)) {
-    detalhe::seleciona(primeiro, nesimo, ultimo, menor);
+    detalhe::selecionaFaixa(primeiro, nesimo, ultimo, menor);
   }
 }
 

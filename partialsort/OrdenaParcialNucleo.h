@@ -22,7 +22,7 @@
 ///   charges the comparisons of each partition to a budget before making it. A selection that
 ///   would exceed porSlotSelecao n + folga selects the rest by the median of medians of groups of
 ///   five (Blum, Floyd, Pratt, Rivest and Tarjan, 1973); a sort that would exceed
-///   porSlotOrdenacao m bits(m) + folga heapsorts each range it has left. Random and patterned
+///   porSlotOrdenacao m bitsDe(m) + folga heapsorts each range it has left. Random and patterned
 ///   inputs stay far below the budgets, so the plain path is the one that runs.
 /// - The k smallest for small k: one scan keeps in [0, m) the candidates that come before the k-th
 ///   smallest seen so far, and cuts them back to k by a selection whenever m reaches 2k. On random
@@ -42,11 +42,16 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <type_traits>
 #include <utility>
 
-#include "partialsort/OrdenaParcialHeap.h"
+#include "heap/Peneira.h"
+#include "nucleo/Observador.h"
+#include "nucleo/Ordem.h"
+#include "partialsort/Insercao.h"
+#include "partialsort/Orcamento.h"
 
 namespace cap4_ordenacaointerna {
 namespace detalhe {
@@ -88,56 +93,52 @@ constexpr long long comparacoesMedianas(long long m) {
   return 44 * m;
 }
 
-/// A run's comparisons so far, against its limit.
-struct Orcamento {
-  long long gasto;   ///< comparisons charged so far, never above limite
-  long long limite;  ///< the run's budget
-  /// Charges c comparisons, or refuses them (and every later charge) once the limit would be
-  /// passed.
-  bool cobra(long long c) {
-    if (gasto + c > limite) {
-      gasto = limite;
-      return false;
-    }
-    gasto += c;
-    return true;
+/// Most comparisons ordenaPorHeap makes on m elements: at most 2m for the build (each slot's sift
+/// goes to the bottom and back, twice its height, and the heights add up to less than m), and
+/// 2 lg m for each of the m - 1 sifts of the sort-down.
+constexpr long long comparacoesHeapsort(long long m) {
+  return 2 * m * bitsDe(m);
+}
+
+/// Sorts [lo, hi) ascending by heapsort on the library's heap (heap/Peneira.h): a max-heap, its
+/// slot s at lo[s - 1], built bottom-up, each top sent to the end and the hole sifted from the
+/// bottom (Wegener's bottom-up heapsort, about half the comparisons of the plain sift here, where
+/// the element sifted comes from the bottom and belongs near it). The sort's guaranteed finish.
+template <class It, class Menor>
+void ordenaPorHeap(It lo, It hi, Menor& menor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  OrdemMenor<Menor&> ordem{menor};
+  OrdemInversa<OrdemMenor<Menor&>> maiorPrimeiro{ordem};
+  const D m = hi - lo;
+  constroiHeap(lo, m, maiorPrimeiro, ObservadorVazio{});
+  for (D fim = m; fim > 1; --fim) {  // slots 1..fim a max-heap; [lo + fim, hi) the largest, sorted
+    std::iter_swap(lo, lo + (fim - 1));
+    peneiraDeBaixo(lo, D{1}, fim - 1, maiorPrimeiro, ObservadorVazio{});
   }
-};
+}
 
 /// True where an element moves as cheaply as a machine word, so branch-free blocks pay off.
 template <class T>
 constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value;
 
-/// Sorts [lo, hi) by insertion; each scan stops at lo whatever `menor` answers.
+/// Sorts [lo, hi) by insertion (partialsort/Insercao.h); each scan stops at lo whatever `menor`
+/// answers.
 template <class It, class Menor>
 void insercao(It lo, It hi, Menor& menor) {
-  if (hi - lo < 2) return;
-  for (It i = lo + 1; i != hi; ++i) {  // [lo, i) sorted
-    if (!menor(*i, *(i - 1))) continue;
-    auto x = std::move(*i);
-    It j = i;
-    do {
-      *j = std::move(*(j - 1));
-      --j;
-    } while (j != lo && menor(x, *(j - 1)));
-    *j = std::move(x);
-  }
+  OrdemMenor<Menor&> ordem{menor};
+  nucleo::insercaoEmFaixa(lo, hi, ordem);
 }
 
 /// Sorts [lo, hi) by insertion unless that takes more than limiteInsercaoParcial moves; false,
 /// with [lo, hi) still a permutation, when it gave up.
 template <class It, class Menor>
-bool insercaoParcial(It lo, It hi, Menor& menor) {
+bool insercaoLimitada(It lo, It hi, Menor& menor) {
   if (hi - lo < 2) return true;
+  OrdemMenor<Menor&> ordem{menor};
   long long movidos = 0;
   for (It i = lo + 1; i != hi; ++i) {  // [lo, i) sorted
-    if (!menor(*i, *(i - 1))) continue;
     auto x = std::move(*i);
-    It j = i;
-    do {
-      *j = std::move(*(j - 1));
-      --j;
-    } while (j != lo && menor(x, *(j - 1)));
+    const It j = nucleo::abreEspaco<nucleo::SemSentinela>(lo, i, x, ordem);
     *j = std::move(x);
     movidos += i - j;
     if (movidos > limiteInsercaoParcial) return false;
@@ -171,15 +172,15 @@ void escolhePivo(It lo, It hi, Menor& menor) {
   }
 }
 
-/// Hoare's scan over [l, r) around the pivot p (outside it): afterwards [l0, l) comes before p and
-/// [l, r0) does not. Both scans are bounded by the other's position. Returns whether it exchanged.
-template <class It, class Menor>
-bool varreHoare(It& l, It& r, const It p, Menor& menor) {
+/// Hoare's scan over [l, r): afterwards [l0, l) holds what `vaiAEsquerda` picked and [l, r0)
+/// the others. Both scans are bounded by the other's position. Returns whether it exchanged.
+template <class It, class Predicado>
+bool varreHoare(It& l, It& r, Predicado& vaiAEsquerda) {
   bool trocou = false;
   for (;;) {
-    while (l < r && menor(*l, *p))
+    while (l < r && vaiAEsquerda(*l))
       ++l;
-    while (l < r && !menor(*(r - 1), *p))
+    while (l < r && !vaiAEsquerda(*(r - 1)))
       --r;
     if (r - l < 2) break;  // l == r, or a lone element the two scans judged both ways
     std::iter_swap(l, r - 1);
@@ -191,83 +192,158 @@ bool varreHoare(It& l, It& r, const It p, Menor& menor) {
   return trocou;
 }
 
+/// Moves the elements of [l, r) that `vaiAEsquerda` picks before the others and returns where
+/// the others begin; `trocou` tells whether any element moved. Cheap elements go block-wise,
+/// every element judged once into a block's offsets and no branch taken on a verdict; others
+/// take Hoare's scan.
+template <class It, class Predicado>
+It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
+  trocou = false;
+  if constexpr (barato<V>) {
+    // [l0, l) picked and [r, r0) not. The left block is [l, l + tamE), its misplaced elements
+    // (not picked) at the offsets desvioE[iniE, iniE + numE) from l; the right block is
+    // [r - tamD, r), its misplaced ones (picked) at desvioD[iniD, iniD + numD) back from r - 1.
+    // A side with numE (numD) = 0 has no block open; what no block holds is not yet judged.
+    unsigned char desvioE[tamanhoBloco];
+    unsigned char desvioD[tamanhoBloco];
+    D numE = 0, numD = 0, iniE = 0, iniD = 0, tamE = 0, tamD = 0;
+    for (;;) {
+      const D livres = (r - l) - (numE > 0 ? tamE : 0) - (numD > 0 ? tamD : 0);
+      if (livres == 0 && (numE == 0 || numD == 0)) break;
+      if (numE == 0 && numD == 0) {
+        tamE = livres >= 2 * tamanhoBloco ? tamanhoBloco : livres / 2;
+        tamD = livres >= 2 * tamanhoBloco ? tamanhoBloco : livres - tamE;
+      } else if (numE == 0) {
+        tamE = livres < tamanhoBloco ? livres : tamanhoBloco;
+      } else if (numD == 0) {
+        tamD = livres < tamanhoBloco ? livres : tamanhoBloco;
+      }
+      if (numE == 0) {
+        iniE = 0;
+        auto julga = [&](D i) {
+          desvioE[numE] = static_cast<unsigned char>(i);
+          numE += !vaiAEsquerda(l[i]);
+        };
+        D i = 0;
+        for (; i + 8 <= tamE; i += 8) {  // unrolled: the judgements of eight elements overlap
+          julga(i);
+          julga(i + 1);
+          julga(i + 2);
+          julga(i + 3);
+          julga(i + 4);
+          julga(i + 5);
+          julga(i + 6);
+          julga(i + 7);
+        }
+        for (; i < tamE; ++i)
+          julga(i);
+      }
+      if (numD == 0) {
+        iniD = 0;
+        auto julga = [&](D i) {
+          desvioD[numD] = static_cast<unsigned char>(i);
+          numD += vaiAEsquerda(*(r - 1 - i));
+        };
+        D i = 0;
+        for (; i + 8 <= tamD; i += 8) {
+          julga(i);
+          julga(i + 1);
+          julga(i + 2);
+          julga(i + 3);
+          julga(i + 4);
+          julga(i + 5);
+          julga(i + 6);
+          julga(i + 7);
+        }
+        for (; i < tamD; ++i)
+          julga(i);
+      }
+      const D num = numE < numD ? numE : numD;
+      if (num > 0) {
+        // The misplaced pairs change sides along one cycle: two moves a pair, not three.
+        It e = l + desvioE[iniE];
+        It d = r - 1 - desvioD[iniD];
+        V guardado = std::move(*e);
+        *e = std::move(*d);
+        for (D j = 1; j < num; ++j) {
+          e = l + desvioE[iniE + j];
+          *d = std::move(*e);
+          d = r - 1 - desvioD[iniD + j];
+          *e = std::move(*d);
+        }
+        *d = std::move(guardado);
+        trocou = true;
+      }
+      numE -= num;
+      numD -= num;
+      iniE += num;
+      iniD += num;
+      if (numE == 0) l += tamE;
+      if (numD == 0) r -= tamD;
+    }
+    // At most one block is left open, and it is all of [l, r): its misplaced elements go to its
+    // far end, the last offset first, each onto a slot past every misplaced one still to come.
+    for (D j = numE; j-- > 0;) {
+      --r;
+      if (l + desvioE[iniE + j] != r) {
+        std::iter_swap(l + desvioE[iniE + j], r);
+        trocou = true;
+      }
+    }
+    for (D j = numD; j-- > 0;) {
+      if (r - 1 - desvioD[iniD + j] != l) {
+        std::iter_swap(r - 1 - desvioD[iniD + j], l);
+        trocou = true;
+      }
+      ++l;
+    }
+    return numE > 0 ? r : l;
+  } else {
+    trocou = varreHoare(l, r, vaiAEsquerda);
+    return l;
+  }
+}
+
+/// The pivot as the partitions compare against it: a copy where elements are cheap (so that the
+/// compiler need not reload it after each store), the element itself otherwise.
+template <class It>
+using ValorDoPivo = std::conditional_t<barato<typename std::iterator_traits<It>::value_type>,
+                                       const typename std::iterator_traits<It>::value_type,
+                                       const typename std::iterator_traits<It>::value_type&>;
+
 /// Where a partition left the pivot, and whether it found the range already partitioned.
 template <class It>
-struct Particao {
+struct Divisao {
   It pivo;         ///< the pivot's final place
   bool semTrocas;  ///< no element was exchanged
 };
 
 /// Partitions [lo, hi) around the pivot *lo: [lo, pivo) before it, *pivo the pivot, (pivo, hi)
-/// not before it. Block-wise for cheap elements, Hoare's scan otherwise.
+/// not before it.
 template <class It, class Menor>
-Particao<It> particaoDireita(It lo, It hi, Menor& menor) {
-  using D = typename std::iterator_traits<It>::difference_type;
-  using V = typename std::iterator_traits<It>::value_type;
-  It l = lo + 1;
-  It r = hi;
+Divisao<It> particaoDireita(It lo, It hi, Menor& menor) {
+  ValorDoPivo<It> p = *lo;
   bool trocou = false;
-  if constexpr (barato<V>) {
-    // [lo + 1, l) before the pivot, [r, hi) not before it, [l, r) not yet placed. A block's
-    // offsets are of its misplaced elements, from its near end; a block moves l or r on only
-    // once all its misplaced elements are exchanged.
-    unsigned char desvioE[tamanhoBloco];
-    unsigned char desvioD[tamanhoBloco];
-    D numE = 0, numD = 0, iniE = 0, iniD = 0;
-    while (r - l > 2 * tamanhoBloco) {
-      if (numE == 0) {
-        iniE = 0;
-        for (D i = 0; i < tamanhoBloco; ++i) {
-          desvioE[numE] = static_cast<unsigned char>(i);
-          numE += !menor(l[i], *lo);
-        }
-      }
-      if (numD == 0) {
-        iniD = 0;
-        for (D i = 0; i < tamanhoBloco; ++i) {
-          desvioD[numD] = static_cast<unsigned char>(i);
-          numD += menor(*(r - 1 - i), *lo);
-        }
-      }
-      const D num = numE < numD ? numE : numD;
-      for (D j = 0; j < num; ++j)
-        std::iter_swap(l + desvioE[iniE + j], r - 1 - desvioD[iniD + j]);
-      trocou = trocou || num > 0;
-      numE -= num;
-      numD -= num;
-      iniE += num;
-      iniD += num;
-      if (numE == 0) l += tamanhoBloco;
-      if (numD == 0) r -= tamanhoBloco;
-    }
-  }
-  trocou = varreHoare(l, r, lo, menor) || trocou;
+  const It l = separa(
+      lo + 1, hi, [&menor, &p](const auto& x) { return menor(x, p); }, trocou);
   // l is the first slot not before the pivot; the pivot takes the slot just before it.
-  It pivo = l - 1;
+  const It pivo = l - 1;
   std::iter_swap(lo, pivo);
   return {pivo, !trocou};
 }
 
 /// Partitions [lo, hi) around the pivot *lo, the elements not after it to the left: [lo, pivo]
-/// not after it, (pivo, hi) after it. Used when nothing in the range comes before the pivot, so
+/// not after it, (pivo, hi) after it. When nothing in the range comes before the pivot,
 /// [lo, pivo] are its equals.
 template <class It, class Menor>
 It particaoEsquerda(It lo, It hi, Menor& menor) {
-  It l = lo + 1;
-  It r = hi;
-  auto naoDepois = [&menor, lo](const auto& x) { return !menor(*lo, x); };
-  for (;;) {
-    while (l < r && naoDepois(*l))
-      ++l;
-    while (l < r && !naoDepois(*(r - 1)))
-      --r;
-    if (r - l < 2) break;
-    std::iter_swap(l, r - 1);
-    ++l;
-    --r;
-  }
-  if (l < r) ++l;
-  It pivo = l - 1;
+  ValorDoPivo<It> p = *lo;
+  bool trocou = false;
+  const It l = separa(
+      lo + 1, hi, [&menor, &p](const auto& x) { return !menor(p, x); }, trocou);
+  const It pivo = l - 1;
   std::iter_swap(lo, pivo);
   return pivo;
 }
@@ -338,6 +414,24 @@ void selecionaMedianas(It lo, It alvo, It hi, Menor& menor) {
   insercao(lo, hi, menor);
 }
 
+/// The positions a sample takes within its stretches: a fixed stride would meet periodic inputs
+/// (a sawtooth, the two interleaved halves of a median-of-3 killer) in step and draw a sample
+/// of a few keys, or of the wrong part of the range. A linear congruential generator (Knuth's
+/// MMIX constants), seeded by the caller, so that a run is reproducible.
+class Sorteio {
+ public:
+  explicit Sorteio(std::uint64_t semente) : estado(semente) {}
+  /// A number in [0, limite), limite >= 1, from the generator's high 32 bits.
+  template <class D>
+  D abaixoDe(D limite) {
+    estado = estado * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<D>(((estado >> 32) * static_cast<std::uint64_t>(limite)) >> 32);
+  }
+
+ private:
+  std::uint64_t estado;
+};
+
 /// The size of the sample a selection over m >= limiarAmostra elements draws: about 0.5 m^(2/3),
 /// and never above m/8, so that the run within it is small.
 template <class D>
@@ -350,8 +444,8 @@ D tamanhoAmostra(D m) {
 /// before it after it and nothing after it before it. `antecessor` tells whether *(lo - 1) is
 /// known not to come after anything in [lo, hi).
 template <class It, class Menor>
-void selecionaComOrcamento(It lo, It alvo, It hi, Menor& menor, Orcamento& orcamento,
-                           bool antecessor) {
+void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, nucleo::Orcamento& orcamento,
+                                bool antecessor) {
   using D = typename std::iterator_traits<It>::difference_type;
   for (;;) {  // alvo in [lo, hi)
     const D m = hi - lo;
@@ -365,33 +459,110 @@ void selecionaComOrcamento(It lo, It alvo, It hi, Menor& menor, Orcamento& orcam
       selecionaMedianas(lo, alvo, hi, menor);
       return;
     }
-    if (m >= limiarAmostra) {
-      const D s = tamanhoAmostra(m);
-      const D passo = m / s;
-      for (D j = 1; j < s; ++j)
-        std::iter_swap(lo + j, lo + j * passo);
-      // The target's rank in the sample, moved toward the side that holds less of the range.
-      const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
-      const D desvio = static_cast<D>(std::sqrt(static_cast<double>(s)));
-      D r = static_cast<D>(proporcao * static_cast<double>(s));
-      r = proporcao < 0.5 ? (r + desvio < s ? r + desvio : s - 1) : (r > desvio ? r - desvio : 0);
-      selecionaComOrcamento(lo, lo + r, lo + s, menor, orcamento, antecessor);
-      std::iter_swap(lo, lo + r);
-    } else {
+    if (m < limiarAmostra) {
       escolhePivo(lo, hi, menor);
+      if (antecessor && !menor(*(lo - 1), *lo)) {
+        const It pivo = particaoEsquerda(lo, hi, menor);
+        if (alvo <= pivo) return;  // among the pivot's equals
+        lo = pivo + 1;
+        continue;
+      }
+      const It pivo = particaoDireita(lo, hi, menor).pivo;
+      if (alvo == pivo) return;
+      if (alvo < pivo) {
+        hi = pivo;
+      } else {
+        lo = pivo + 1;
+        antecessor = true;
+      }
+      continue;
     }
+    const D s = tamanhoAmostra(m);
+    const D passo = m / s;
+    Sorteio sorteio(static_cast<std::uint64_t>(m));
+    for (D j = 0; j < s; ++j)  // one element drawn from each stretch of passo
+      std::iter_swap(lo + j, lo + (j * passo + sorteio.abaixoDe(passo)));
+    // The target's rank in the sample, and the pivot's: moved toward the side that holds less of
+    // the range, so that the target falls into the smaller part.
+    const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
+    const double t = proporcao * static_cast<double>(s);
+    const D desvio = static_cast<D>(std::sqrt(static_cast<double>(s)));
+    D r = static_cast<D>(t);
+    r = proporcao < 0.5 ? (r + desvio < s ? r + desvio : s - 1) : (r > desvio ? r - desvio : 0);
+    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, antecessor);
+    std::iter_swap(lo, lo + r);
     if (antecessor && !menor(*(lo - 1), *lo)) {
+      // Nothing in the range comes before the pivot: its equals go left, and are done with.
       const It pivo = particaoEsquerda(lo, hi, menor);
-      if (alvo <= pivo) return;  // among the pivot's equals
+      if (alvo <= pivo) return;
       lo = pivo + 1;
       continue;
     }
-    const It pivo = particaoDireita(lo, hi, menor).pivo;
-    if (alvo == pivo) return;
-    if (alvo < pivo) {
+    // The sample's ranks [abaixo, acima) hold the pivot's equals: [lo + 1, lo + r] is not after
+    // it and (lo + r, lo + s) not before it.
+    if (!orcamento.cobra(s)) {
+      selecionaMedianas(lo, alvo, hi, menor);
+      return;
+    }
+    D abaixo = 0, acima = r + 1;
+    for (It x = lo + 1; x <= lo + r; ++x)
+      abaixo += menor(*x, *lo) ? 1 : 0;
+    for (It x = lo + r + 1; x < lo + s; ++x)
+      acima += menor(*lo, *x) ? 0 : 1;
+    if (t < static_cast<double>(abaixo)) {
+      // The target comes before the pivot's equals: they go right with what follows them.
+      const It pivo = particaoDireita(lo, hi, menor).pivo;
+      if (alvo == pivo) return;
+      if (alvo < pivo) {
+        hi = pivo;
+      } else {
+        lo = pivo + 1;
+        antecessor = true;
+      }
+    } else if (t >= static_cast<double>(acima)) {
+      // The target follows the pivot's equals: they go left with what comes before them.
+      const It pivo = particaoEsquerda(lo, hi, menor);
+      if (alvo == pivo) return;
+      if (alvo > pivo) {
+        lo = pivo + 1;
+        antecessor = true;
+      } else {
+        hi = pivo;
+      }
+    } else if (abaixo < s - acima) {
+      // The target is likely one of the pivot's equals, and fewer come before them than after:
+      // the elements not after the pivot go left, then those before it within them.
+      const It fim = particaoEsquerda(lo, hi, menor);
+      if (alvo > fim) {
+        lo = fim + 1;
+        antecessor = true;
+        continue;
+      }
+      if (alvo == fim) return;
+      if (!orcamento.cobra(custoParticao(fim + 1 - lo))) {
+        selecionaMedianas(lo, alvo, fim + 1, menor);
+        return;
+      }
+      std::iter_swap(lo, fim);
+      const It pivo = particaoDireita(lo, fim + 1, menor).pivo;
+      if (alvo >= pivo) return;  // (pivo, fim] are the pivot's equals
       hi = pivo;
     } else {
-      lo = pivo + 1;
+      // Likewise with more before the equals: those before the pivot go left, then its equals
+      // are split off what follows them.
+      const It pivo = particaoDireita(lo, hi, menor).pivo;
+      if (alvo < pivo) {
+        hi = pivo;
+        continue;
+      }
+      if (alvo == pivo) return;
+      if (!orcamento.cobra(custoParticao(hi - pivo))) {
+        selecionaMedianas(pivo + 1, alvo, hi, menor);
+        return;
+      }
+      const It fim = particaoEsquerda(pivo, hi, menor);
+      if (alvo <= fim) return;  // [pivo, fim] are the pivot's equals
+      lo = fim + 1;
       antecessor = true;
     }
   }
@@ -405,7 +576,8 @@ constexpr long long orcamentoSelecao(long long n) {
 /// Sort within a run that charges `orcamento`: [lo, hi) ends ascending. `antecessor` as for the
 /// selection.
 template <class It, class Menor>
-void ordenaComOrcamento(It lo, It hi, Menor& menor, Orcamento& orcamento, bool antecessor) {
+void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, nucleo::Orcamento& orcamento,
+                             bool antecessor) {
   using D = typename std::iterator_traits<It>::difference_type;
   for (;;) {
     const D m = hi - lo;
@@ -414,7 +586,7 @@ void ordenaComOrcamento(It lo, It hi, Menor& menor, Orcamento& orcamento, bool a
       return;
     }
     if (!orcamento.cobra(custoParticao(m))) {
-      heapsort(lo, m, menor);
+      ordenaPorHeap(lo, hi, menor);
       return;
     }
     escolhePivo(lo, hi, menor);
@@ -422,7 +594,7 @@ void ordenaComOrcamento(It lo, It hi, Menor& menor, Orcamento& orcamento, bool a
       lo = particaoEsquerda(lo, hi, menor) + 1;
       continue;
     }
-    const Particao<It> p = particaoDireita(lo, hi, menor);
+    const Divisao<It> p = particaoDireita(lo, hi, menor);
     const D esquerda = p.pivo - lo;
     const D direita = hi - p.pivo - 1;
     if (esquerda < m / 8 || direita < m / 8) {
@@ -438,15 +610,15 @@ void ordenaComOrcamento(It lo, It hi, Menor& menor, Orcamento& orcamento, bool a
       }
     } else if (p.semTrocas && orcamento.cobra(2 * m + 2 * limiteInsercaoParcial)) {
       // Each side costs a comparison an element, one a move, and its last insertion's moves.
-      if (insercaoParcial(lo, p.pivo, menor) && insercaoParcial(p.pivo + 1, hi, menor)) return;
+      if (insercaoLimitada(lo, p.pivo, menor) && insercaoLimitada(p.pivo + 1, hi, menor)) return;
     }
     // The smaller part by recursion, the larger by the loop: the stack stays O(log m).
     if (esquerda < direita) {
-      ordenaComOrcamento(lo, p.pivo, menor, orcamento, antecessor);
+      ordenaFaixaComOrcamento(lo, p.pivo, menor, orcamento, antecessor);
       lo = p.pivo + 1;
       antecessor = true;
     } else {
-      ordenaComOrcamento(p.pivo + 1, hi, menor, orcamento, true);
+      ordenaFaixaComOrcamento(p.pivo + 1, hi, menor, orcamento, true);
       hi = p.pivo;
     }
   }
@@ -454,12 +626,26 @@ void ordenaComOrcamento(It lo, It hi, Menor& menor, Orcamento& orcamento, bool a
 
 /// The budget of a sort of m elements.
 constexpr long long orcamentoOrdenacao(long long m) {
-  return porSlotOrdenacao * m * bits(m) + folga;
+  return porSlotOrdenacao * m * bitsDe(m) + folga;
 }
 
 /// Comparisons ordenaSeMonotono makes at most on m elements.
 constexpr long long comparacoesMonotonia(long long m) {
   return m;
+}
+
+/// Tells whether [lo, hi) is descending, and then reverses it into ascending order: one scan
+/// that stops at the first element out of step.
+template <class It, class Menor>
+bool inverteSeDecrescente(It lo, It hi, Menor& menor) {
+  if (hi - lo < 2) return true;
+  It i = lo + 1;
+  while (i != hi && !menor(*(i - 1), *i))
+    ++i;  // [lo, i) descending
+  if (i != hi) return false;
+  for (It a = lo, b = hi; a < --b; ++a)
+    std::iter_swap(a, b);
+  return true;
 }
 
 /// Tells whether [lo, hi) is ascending, or descending and then reversed into ascending order: one
@@ -471,27 +657,21 @@ bool ordenaSeMonotono(It lo, It hi, Menor& menor) {
   while (i != hi && !menor(*i, *(i - 1)))
     ++i;  // [lo, i) ascending
   if (i == hi) return true;
-  if (i != lo + 1) return false;
-  while (i != hi && !menor(*(i - 1), *i))
-    ++i;  // [lo, i) descending
-  if (i != hi) return false;
-  for (It a = lo, b = hi; a < --b; ++a)
-    std::iter_swap(a, b);
-  return true;
+  return i == lo + 1 && inverteSeDecrescente(lo, hi, menor);
 }
 
 /// Selects *alvo in [lo, hi) as one run.
 template <class It, class Menor>
-void seleciona(It lo, It alvo, It hi, Menor& menor) {
-  Orcamento orcamento{0, orcamentoSelecao(hi - lo)};
-  selecionaComOrcamento(lo, alvo, hi, menor, orcamento, false);
+void selecionaFaixa(It lo, It alvo, It hi, Menor& menor) {
+  nucleo::Orcamento orcamento(orcamentoSelecao(hi - lo));
+  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamento, false);
 }
 
 /// Sorts [lo, hi) as one run.
 template <class It, class Menor>
-void ordena(It lo, It hi, Menor& menor) {
-  Orcamento orcamento{0, orcamentoOrdenacao(hi - lo)};
-  ordenaComOrcamento(lo, hi, menor, orcamento, false);
+void ordenaFaixa(It lo, It hi, Menor& menor) {
+  nucleo::Orcamento orcamento(orcamentoOrdenacao(hi - lo));
+  ordenaFaixaComOrcamento(lo, hi, menor, orcamento, false);
 }
 
 /// The prefix sizes for which the filter runs: k <= n / razaoFiltro. Above it a selection of
@@ -505,8 +685,11 @@ constexpr bool usaFiltro(long long n, long long k) {
 /// The most cuts a filter makes before it hands the range to a selection: random input needs
 /// about ln(n / 2k) + 1.
 constexpr long long maximoCortes(long long n, long long k) {
-  return 2 * bits(n / k) + 4;
+  return 2 * bitsDe(n / k) + 4;
 }
+
+/// Cheap elements the filter judges with one branch.
+constexpr long long larguraFiltro = 16;
 
 /// Leaves in [lo, lo + k) the k smallest of [lo, hi), *(lo + k - 1) the largest of them and the
 /// others before it in no order; requires usaFiltro(hi - lo, k).
@@ -514,38 +697,58 @@ template <class It, class Menor>
 void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, It hi,
                    Menor& menor) {
   using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
   const It limiar = lo + (k - 1);
-  seleciona(lo, limiar, lo + 2 * k, menor);
+  selecionaFaixa(lo, limiar, lo + 2 * k, menor);
   D m = k;
   long long cortes = 1;
   // [lo, lo + k) the k smallest seen, *limiar the largest of them; [lo + k, lo + m) later
   // candidates that come before *limiar; [lo + m, i) elements that cannot be among the k.
-  for (It i = lo + 2 * k; i != hi; ++i) {
-    if (!menor(*i, *limiar)) continue;
-    std::iter_swap(lo + m, i);
-    if (++m < 2 * k) continue;
-    seleciona(lo, limiar, lo + m, menor);
-    m = k;
-    ++cortes;
-    // Too many cuts, or cuts closer than every k further elements on average after the third:
-    // the input is not random-like, and one selection of the whole range costs less.
-    const D vistos = i - lo + 1;
-    if (cortes > maximoCortes(hi - lo, k) || (cortes > 3 && vistos < 2 * (cortes + 1) * k)) {
-      seleciona(lo, limiar, hi, menor);
-      return;
+  It i = lo + 2 * k;
+  while (i != hi) {
+    It fim = hi;
+    if constexpr (barato<V>) {
+      // Cheap elements are judged a stretch at a time with one branch, which random input
+      // almost never takes; a stretch with a candidate is judged again element by element.
+      if (hi - i >= larguraFiltro) {
+        fim = i + larguraFiltro;
+        const V limite = *limiar;
+        bool algum = false;
+        for (It j = i; j != fim; ++j)
+          algum |= static_cast<bool>(menor(*j, limite));
+        if (!algum) {
+          i = fim;
+          continue;
+        }
+      }
+    }
+    for (; i != fim; ++i) {
+      if (!menor(*i, *limiar)) continue;
+      std::iter_swap(lo + m, i);
+      if (++m < 2 * k) continue;
+      selecionaFaixa(lo, limiar, lo + m, menor);
+      m = k;
+      ++cortes;
+      // Too many cuts, or cuts closer than every k further elements on average after the third:
+      // the input is not random-like, and one selection of the whole range costs less.
+      const D vistos = i - lo + 1;
+      if (cortes > maximoCortes(hi - lo, k) || (cortes > 3 && vistos < 2 * (cortes + 1) * k)) {
+        selecionaFaixa(lo, limiar, hi, menor);
+        return;
+      }
     }
   }
-  if (m > k) seleciona(lo, limiar, lo + m, menor);
+  if (m > k) selecionaFaixa(lo, limiar, lo + m, menor);
 }
 
 }  // namespace detalhe
 
 /// Most comparisons `selecionaNesimo` makes on n elements on its generic path: the budget, at most
-/// one leaf past it for each run still open (bits(n) of them, as each sample is at most an eighth
+/// one leaf past it for each run still open (bitsDe(n) of them, as each sample is at most an eighth
 /// of its range), and the median of medians over those runs' ranges, at most 8/7 n.
 constexpr long long limiteComparacoesSeleciona(long long n) {
   return detalhe::orcamentoSelecao(n) + detalhe::comparacoesMonotonia(n) +
-         (detalhe::folhaSelecao * (detalhe::folhaSelecao - 1) / 2) * detalhe::bits(n) +
+         (detalhe::folhaSelecao * (detalhe::folhaSelecao - 1) / 2) * bitsDe(n) +
          detalhe::comparacoesMedianas(n) * 8 / 7 + 1;
 }
 
@@ -557,7 +760,7 @@ constexpr long long limiteComparacoesOrdena(long long m) {
 }
 
 /// Most comparisons `ordenaParcial` makes on its generic path for n elements and a prefix of
-/// k <= n: O(n + k log k), so within O(n log k). The filter adds n and its cuts, each a selection
+/// k <= n: O(n + k log k), so within O(n log k). The filter adds 2n and its cuts, each a selection
 /// of at most 2k elements; a selection of the k-th and a sort of the k - 1 before it follow.
 constexpr long long limiteComparacoesOrdenaParcial(long long n, long long k) {
   if (k <= 0 || n <= 1) return 0;
@@ -565,7 +768,7 @@ constexpr long long limiteComparacoesOrdenaParcial(long long n, long long k) {
   long long total = limiteComparacoesSeleciona(n) + limiteComparacoesOrdena(k - 1);
   if (k == n) total = detalhe::comparacoesMonotonia(n) + limiteComparacoesOrdena(n);
   if (detalhe::usaFiltro(n, k))
-    total += n + (detalhe::maximoCortes(n, k) + 2) * limiteComparacoesSeleciona(2 * k);
+    total += 2 * n + (detalhe::maximoCortes(n, k) + 2) * limiteComparacoesSeleciona(2 * k);
   return total;
 }
 

@@ -201,9 +201,10 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
     std::size_t s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)));
     s = std::min(maximoAmostra, std::max<std::size_t>(64, s));
     const std::size_t passo = m / s;
+    detalhe::Sorteio sorteio(m);
     for (std::size_t j = 0; j < s; ++j)
-      amostra[j] = v[lo + j * passo];
-    detalhe::ordena(amostra, amostra + s, menorEscalar);
+      amostra[j] = v[lo + j * passo + sorteio.abaixoDe(passo)];
+    detalhe::ordenaFaixa(amostra, amostra + s, menorEscalar);
     const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
     const std::size_t desvio = static_cast<std::size_t>(std::sqrt(static_cast<double>(s)));
     std::size_t r = static_cast<std::size_t>(proporcao * static_cast<double>(s));
@@ -229,7 +230,7 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
       lo += iguais;
     }
   }
-  detalhe::seleciona(v + lo, v + alvo, v + hi, menorEscalar);
+  detalhe::selecionaFaixa(v + lo, v + alvo, v + hi, menorEscalar);
 }
 
 template <class T>

@@ -233,7 +233,7 @@ TEST(OrdenaParcial, FallbacksKeepTheirBounds) {
     std::vector<int> v(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       v[static_cast<std::size_t>(i)] = i;
-    op::detalhe::heapsort(v.begin(), n, menor);
+    op::detalhe::ordenaPorHeap(v.begin(), v.end(), menor);
     EXPECT_LE(adversario.comparacoes, op::detalhe::comparacoesHeapsort(n)) << "n=" << n;
     EXPECT_TRUE(std::is_sorted(v.begin(), v.end(), [&adversario](int a, int b) {
       return adversario.chave(a) < adversario.chave(b);
@@ -345,8 +345,7 @@ TEST(OrdenaParcial, BoundsAreLinearAndWithinNLogK) {
   for (long long n : {1000LL, 1000000LL, 100000000LL}) {
     EXPECT_LE(op::limiteComparacoesSeleciona(n), 120 * n);
     for (long long k : {2LL, 100LL, n / 10, n})
-      EXPECT_LE(op::limiteComparacoesOrdenaParcial(n, k), 260 * n * op::detalhe::bits(k))
-          << n << " " << k;
+      EXPECT_LE(op::limiteComparacoesOrdenaParcial(n, k), 260 * n * op::bitsDe(k)) << n << " " << k;
   }
 }
 
