@@ -64,6 +64,29 @@ void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::diffe
   ordenaFaixa(primeiro, k_esimo, menor);
 }
 
+/// The generic selecionaNesimo, primeiro <= nesimo < ultimo, n >= 2. A rank near either end is
+/// the last of the few smallest, or the first of the few largest: the filter finds them in one
+/// scan (over the reversed range, under the reversed order, for the largest).
+template <class It, class Menor>
+void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
+  const auto n = ultimo - primeiro;
+  const auto pequenos = (nesimo - primeiro) + 1;
+  const auto grandes = ultimo - nesimo;
+  if (pequenos <= n / razaoFiltroSelecao) {
+    if (!inverteSeDecrescente(primeiro, ultimo, menor))
+      filtraMenores(primeiro, pequenos, ultimo, menor);
+    return;
+  }
+  if (grandes <= n / razaoFiltroSelecao) {
+    auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
+    const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
+    if (!inverteSeDecrescente(rprimeiro, rultimo, maior))
+      filtraMenores(rprimeiro, grandes, rultimo, maior);
+    return;
+  }
+  if (!ordenaSeMonotono(primeiro, ultimo, menor)) selecionaFaixa(primeiro, nesimo, ultimo, menor);
+}
+
 /// The pointer to the first key of a contiguous range, as the vectorized entry points take it.
 template <class It>
 auto chavesDe(It primeiro) {
@@ -99,8 +122,8 @@ void selecionaNesimo(It primeiro, It nesimo, It ultimo, Menor menor = Menor()) {
     detalhe::selecionaVetorial(
         detalhe::chavesDe(primeiro), static_cast<std::size_t>(ultimo - primeiro),
         static_cast<std::size_t>(nesimo - primeiro), detalhe::sentidoDa<Menor, T>() < 0);
-  } else if (!detalhe::ordenaSeMonotono(primeiro, ultimo, menor)) {
-    detalhe::selecionaFaixa(primeiro, nesimo, ultimo, menor);
+  } else {
+    detalhe::selecionaNesimoGenerico(primeiro, nesimo, ultimo, menor);
   }
 }
 

@@ -420,6 +420,7 @@ void selecionaMedianas(It lo, It alvo, It hi, Menor& menor) {
 /// MMIX constants), seeded by the caller, so that a run is reproducible.
 class Sorteio {
  public:
+  /// A generator that starts from `semente`.
   explicit Sorteio(std::uint64_t semente) : estado(semente) {}
   /// A number in [0, limite), limite >= 1, from the generator's high 32 bits.
   template <class D>
@@ -429,7 +430,7 @@ class Sorteio {
   }
 
  private:
-  std::uint64_t estado;
+  std::uint64_t estado;  ///< the generator's state, advanced once a number
 };
 
 /// The size of the sample a selection over m >= limiarAmostra elements draws: about 0.5 m^(2/3),
@@ -681,6 +682,10 @@ constexpr long long razaoFiltro = 16;
 constexpr bool usaFiltro(long long n, long long k) {
   return k <= n / razaoFiltro;
 }
+/// selecionaNesimo filters for a rank within n / razaoFiltroSelecao of either end; further in,
+/// one selection costs less than the filter's cuts (measured on random int, double and
+/// std::string keys: they cross near n / 500).
+constexpr long long razaoFiltroSelecao = 512;
 
 /// The most cuts a filter makes before it hands the range to a selection: random input needs
 /// about ln(n / 2k) + 1.
@@ -691,11 +696,44 @@ constexpr long long maximoCortes(long long n, long long k) {
 /// Cheap elements the filter judges with one branch.
 constexpr long long larguraFiltro = 16;
 
+/// The filter's test of a stretch of cheap elements: whether any of [i, i + larguraFiltro) comes
+/// before `limite`, made without a branch on the answers. Integers of 32 bits or fewer are
+/// judged one by one into a disjunction, which compilers turn into vector comparisons; other
+/// cheap elements (doubles, 64-bit integers, pointers: g++ leaves their comparisons scalar) are
+/// reduced to the stretch's least along four independent chains, which runs twice as fast as one
+/// comparison flag after another, and that least is compared. Either way a comparison an element.
+/// The vectorized path brings its own.
+struct TriagemEscalar {
+  /// Whether any of [i, i + larguraFiltro) comes before limite.
+  template <class It, class V, class Menor>
+  bool operator()(It i, const V& limite, Menor& menor) const {
+    static_assert(larguraFiltro % 4 == 0, "four chains");
+    if constexpr (std::is_integral<V>::value && sizeof(V) <= 4) {
+      bool algum = false;
+      for (It j = i; j != i + larguraFiltro; ++j)
+        algum |= static_cast<bool>(menor(*j, limite));
+      return algum;
+    } else {
+      V a = i[0], b = i[1], c = i[2], d = i[3];
+      for (It j = i + 4; j != i + larguraFiltro; j += 4) {  // a, b, c, d: the least of each chain
+        a = menor(j[0], a) ? j[0] : a;
+        b = menor(j[1], b) ? j[1] : b;
+        c = menor(j[2], c) ? j[2] : c;
+        d = menor(j[3], d) ? j[3] : d;
+      }
+      a = menor(b, a) ? b : a;
+      c = menor(d, c) ? d : c;
+      a = menor(c, a) ? c : a;
+      return static_cast<bool>(menor(a, limite));
+    }
+  }
+};
+
 /// Leaves in [lo, lo + k) the k smallest of [lo, hi), *(lo + k - 1) the largest of them and the
 /// others before it in no order; requires usaFiltro(hi - lo, k).
-template <class It, class Menor>
-void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, It hi,
-                   Menor& menor) {
+template <class It, class Menor, class Triagem = TriagemEscalar>
+void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, It hi, Menor& menor,
+                   Triagem triagem = Triagem()) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   const It limiar = lo + (k - 1);
@@ -713,10 +751,7 @@ void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, 
       if (hi - i >= larguraFiltro) {
         fim = i + larguraFiltro;
         const V limite = *limiar;
-        bool algum = false;
-        for (It j = i; j != fim; ++j)
-          algum |= static_cast<bool>(menor(*j, limite));
-        if (!algum) {
+        if (!triagem(i, limite, menor)) {
           i = fim;
           continue;
         }
@@ -743,13 +778,45 @@ void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, 
 
 }  // namespace detalhe
 
-/// Most comparisons `selecionaNesimo` makes on n elements on its generic path: the budget, at most
-/// one leaf past it for each run still open (bitsDe(n) of them, as each sample is at most an eighth
-/// of its range), and the median of medians over those runs' ranges, at most 8/7 n.
+namespace detalhe {
+
+/// Most comparisons of one budgeted selection over m elements (selecionaFaixa): the budget, at
+/// most one leaf past it for each run still open (bitsDe(m) of them, as each sample is at most an
+/// eighth of its range), and the median of medians over those runs' ranges, at most 8/7 m.
+constexpr long long comparacoesSelecaoOrcada(long long m) {
+  return orcamentoSelecao(m) + (folhaSelecao * (folhaSelecao - 1) / 2) * bitsDe(m) +
+         comparacoesMedianas(m) * 8 / 7 + 1;
+}
+
+/// Most comparisons of a filter's cuts for k of n: the cuts it may make before it hands over,
+/// the hand-over's cut and the last one, each a selection of at most 2k elements.
+constexpr long long comparacoesCortes(long long n, long long k) {
+  return (maximoCortes(n, k) + 2) * comparacoesSelecaoOrcada(2 * k);
+}
+
+/// The most comparacoesCortes(n, k) over 1 <= k <= kMaximo: within each run of k with the same
+/// bitsDe(n / k) the cuts grow with k, so the largest k of each run is the one to weigh.
+constexpr long long maximoComparacoesCortes(long long n, long long kMaximo) {
+  long long maior = 0;
+  for (long long q = 1; q <= n; q *= 2) {
+    const long long k = n / q < kMaximo ? n / q : kMaximo;
+    if (k < 1) break;
+    const long long c = comparacoesCortes(n, k);
+    if (c > maior) maior = c;
+  }
+  return maior;
+}
+
+}  // namespace detalhe
+
+/// Most comparisons `selecionaNesimo` makes on n elements on its generic path: a scan for a
+/// monotone input and one budgeted selection, or, for a rank within n / razaoFiltroSelecao of
+/// either end, a scan for a descending input, the filter's two comparisons an element and its
+/// cuts, and the selection it may hand over to. O(n): the cuts are at most about
+/// (2 lg razaoFiltroSelecao + 8) 114 n / razaoFiltroSelecao.
 constexpr long long limiteComparacoesSeleciona(long long n) {
-  return detalhe::orcamentoSelecao(n) + detalhe::comparacoesMonotonia(n) +
-         (detalhe::folhaSelecao * (detalhe::folhaSelecao - 1) / 2) * bitsDe(n) +
-         detalhe::comparacoesMedianas(n) * 8 / 7 + 1;
+  return 3 * n + detalhe::comparacoesSelecaoOrcada(n) +
+         detalhe::maximoComparacoesCortes(n, n / detalhe::razaoFiltroSelecao);
 }
 
 /// Most comparisons of the generic sort of m elements: the budget, the insertion leaves (12 per
@@ -767,8 +834,7 @@ constexpr long long limiteComparacoesOrdenaParcial(long long n, long long k) {
   if (k > n) k = n;
   long long total = limiteComparacoesSeleciona(n) + limiteComparacoesOrdena(k - 1);
   if (k == n) total = detalhe::comparacoesMonotonia(n) + limiteComparacoesOrdena(n);
-  if (detalhe::usaFiltro(n, k))
-    total += 2 * n + (detalhe::maximoCortes(n, k) + 2) * limiteComparacoesSeleciona(2 * k);
+  if (detalhe::usaFiltro(n, k)) total += 2 * n + detalhe::comparacoesCortes(n, k);
   return total;
 }
 

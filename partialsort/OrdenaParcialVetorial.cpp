@@ -30,6 +30,27 @@
 #include "partialsort/OrdenaParcialNucleo.h"
 #include "partialsort/OrdenaParcialVetorial.h"
 
+// Code the generic path calls back, compiled once outside the per-target region: a function of
+// the region called from there would not be inlined.
+#ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALVETORIAL_UMA_VEZ
+#define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALVETORIAL_UMA_VEZ
+namespace cap4_ordenacaointerna::detalhe {
+
+// The order of the filter: the order asked, with NaN after every number and NaNs equivalent, so a
+// strict weak order on every key.
+template <class T, bool decrescente>
+struct AntesComNaN {
+  bool operator()(T a, T b) const {
+    if constexpr (std::is_floating_point<T>::value) {
+      if (std::isnan(b)) return !std::isnan(a);
+    }
+    return decrescente ? b < a : a < b;
+  }
+};
+
+}  // namespace cap4_ordenacaointerna::detalhe
+#endif
+
 HWY_BEFORE_NAMESPACE();
 namespace cap4_ordenacaointerna {
 namespace HWY_NAMESPACE {
@@ -176,8 +197,11 @@ std::size_t SeparaNaN(T* HWY_RESTRICT v, std::size_t n) {
 constexpr std::size_t limiarEscalar = 256;
 // The sample of a range of m keys: about sqrt(m), between 64 and maximoAmostra.
 constexpr std::size_t maximoAmostra = 1024;
-// Up to n / razaoFiltroEscalar, 64-bit keys take the generic filter for the k smallest.
-constexpr std::size_t razaoFiltroEscalar = 1024;
+// Up to k = n / razaoFiltro, ordenaParcial filters the k smallest (see FiltraEOrdena): the
+// measured crossings with the selection, which is the faster for 32-bit keys from about n / 6000
+// and for 64-bit ones from about n / 2500.
+template <class T>
+constexpr std::size_t razaoFiltro = sizeof(T) == 4 ? 8192 : 2048;
 // Keys partitioned per key of the range before the generic selection takes over: random keys use
 // about 1.3.
 constexpr std::size_t porSlot = 8;
@@ -244,36 +268,105 @@ void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool de
   }
 }
 
+// The filter's test of a stretch of detalhe::larguraFiltro keys, a vector at a time.
+template <class T, bool decrescente>
+struct TriagemVetorial {
+  bool operator()(const T* HWY_RESTRICT i, T limite,
+                  detalhe::AntesComNaN<T, decrescente>& antes) const {
+    const hn::ScalableTag<T> d;
+    const std::size_t N = hn::Lanes(d);
+    constexpr auto largura = static_cast<std::size_t>(detalhe::larguraFiltro);
+    if (N > largura || largura % N != 0) return detalhe::TriagemEscalar()(i, limite, antes);
+    if constexpr (std::is_floating_point<T>::value) {
+      if (std::isnan(limite)) {  // every number comes before it
+        auto numero = hn::Not(hn::IsNaN(hn::LoadU(d, i)));
+        for (std::size_t u = N; u < largura; u += N)
+          numero = hn::Or(numero, hn::Not(hn::IsNaN(hn::LoadU(d, i + u))));
+        return !hn::AllFalse(d, numero);
+      }
+    }
+    const auto vl = hn::Set(d, limite);
+    auto antesDe = Sentido<decrescente>::antes(d, hn::LoadU(d, i), vl);
+    for (std::size_t u = N; u < largura; u += N)
+      antesDe = hn::Or(antesDe, Sentido<decrescente>::antes(d, hn::LoadU(d, i + u), vl));
+    return !hn::AllFalse(d, antesDe);
+  }
+};
+
+// Orders v[0, m) by VQSort. One sorter a thread: its buffer is made by the first call and then
+// reused.
+template <class T>
+void OrdenaPrefixo(T* HWY_RESTRICT v, std::size_t m, bool decrescente) {
+  static thread_local const hwy::Sorter ordenador;
+  if (decrescente) {
+    ordenador(v, m, hwy::SortDescending());
+  } else {
+    ordenador(v, m, hwy::SortAscending());
+  }
+}
+
+// Whether no key of v[0, n) comes before the one that follows it (NaN last), a vector at a time:
+// one comparison of each key with the next, stopping at the first that breaks the run.
+template <class T, bool decrescente>
+bool Descendente(const T* HWY_RESTRICT v, std::size_t n) {
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  std::size_t i = 0;
+  for (; i + N < n; i += N) {  // no key of v[0, i] comes before the next
+    const auto a = hn::LoadU(d, v + i);
+    const auto b = hn::LoadU(d, v + i + 1);
+    auto sobe = Sentido<decrescente>::antes(d, a, b);
+    if constexpr (std::is_floating_point<T>::value) {
+      sobe = hn::Or(sobe, hn::And(hn::Not(hn::IsNaN(a)), hn::IsNaN(b)));
+    }
+    if (!hn::AllFalse(d, sobe)) return false;
+  }
+  const detalhe::AntesComNaN<T, decrescente> antes;
+  for (; i + 1 < n; ++i)
+    if (antes(v[i], v[i + 1])) return false;
+  return true;
+}
+
+// ordenaParcial for a small k: one read-only scan against the k-th smallest so far, a vector
+// comparison a stretch, in place of partitions that write every key; NaN keys never enter
+// while k numbers are known.
+template <class T, bool decrescente>
+void FiltraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
+  detalhe::AntesComNaN<T, decrescente> antes;
+  if (Descendente<T, decrescente>(v, n)) {  // every key would be a candidate
+    std::reverse(v, v + n);
+    return;
+  }
+  detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + n, antes,
+                         TriagemVetorial<T, decrescente>());
+  std::size_t ordenar = k - 1;  // v[k - 1] is in place
+  if constexpr (std::is_floating_point<T>::value) {
+    if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);  // fewer than k numbers
+  }
+  OrdenaPrefixo(v, ordenar, decrescente);
+}
+
 template <class T>
 void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
+  if (k <= n / razaoFiltro<T>) {
+    if (decrescente) {
+      FiltraEOrdena<T, true>(v, n, k);
+    } else {
+      FiltraEOrdena<T, false>(v, n, k);
+    }
+    return;
+  }
   const std::size_t numeros = SeparaNaN(v, n);
   k = std::min(k, numeros);
   if (k == 0) return;
-  if (sizeof(T) == 8 && k <= numeros / razaoFiltroEscalar) {
-    // Four lanes a vector: for a tiny k one scan against the k-th so far costs less than a
-    // partition, which writes every key.
-    if (decrescente) {
-      std::greater<T> antes;
-      detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + numeros, antes);
-    } else {
-      std::less<T> antes;
-      detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + numeros, antes);
-    }
-  } else if (k < numeros) {
+  if (k < numeros) {
     if (decrescente) {
       Seleciona<T, true>(v, numeros, k - 1);
     } else {
       Seleciona<T, false>(v, numeros, k - 1);
     }
   }
-  // One sorter a thread: its buffer is made by the first call and then reused.
-  static thread_local const hwy::Sorter ordenador;
-  const std::size_t ordenar = k < numeros ? k - 1 : k;
-  if (decrescente) {
-    ordenador(v, ordenar, hwy::SortDescending());
-  } else {
-    ordenador(v, ordenar, hwy::SortAscending());
-  }
+  OrdenaPrefixo(v, k < numeros ? k - 1 : k, decrescente);
 }
 
 #define ORDENACAOINTERNA_ENTRADAS(T, Nome)                                         \
