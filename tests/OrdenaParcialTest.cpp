@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -179,7 +180,10 @@ TEST(OrdenaParcial, MoveOnlyElements) {
 }
 
 // The adversary fixes a key only when two unfixed ones meet, so the comparisons asked decide the
-// input; every answer stays consistent with the keys it ends with.
+// input; every answer stays consistent with the keys it ends with. Its items come behind two of
+// known keys, the greatest and then the least, so that the range is neither ascending nor
+// descending from its start (else the adversary would make it sorted, and the scan for a
+// monotone input would be all there is to count).
 TEST(OrdenaParcial, CountedBoundsUnderAnAdaptiveAdversary) {
   for (int n : {50, 1000, 20000, 200000})
     for (int k : {1, 2, 10, n / 100, n / 16, n / 10, n / 2, n - 1, n}) {
@@ -187,24 +191,33 @@ TEST(OrdenaParcial, CountedBoundsUnderAnAdaptiveAdversary) {
       SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k));
       for (bool seleciona : {false, true}) {
         if (seleciona && k == n) continue;
-        teste::Adversario adversario(n);
-        auto menor = [&adversario](int a, int b) { return adversario.compara(a, b) < 0; };
-        std::vector<int> v(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-          v[static_cast<std::size_t>(i)] = i;
+        const int maior = n - 2, menorDeTodos = n - 1;  // the ids of the known keys
+        teste::Adversario adversario(n - 2);
+        auto chave = [&](int id) {
+          return id == maior ? n : id == menorDeTodos ? -1 : adversario.chave(id);
+        };
+        long long perguntas = 0;
+        auto menor = [&](int a, int b) {
+          ++perguntas;
+          if (a >= n - 2 || b >= n - 2) return chave(a) < chave(b);
+          return adversario.compara(a, b) < 0;
+        };
+        std::vector<int> v = {maior, menorDeTodos};
+        for (int id = 0; id < n - 2; ++id)
+          v.push_back(id);
         if (seleciona) {
           op::selecionaNesimo(v.begin(), v.begin() + k, v.end(), menor);
-          EXPECT_LE(adversario.comparacoes, op::limiteComparacoesSeleciona(n));
+          EXPECT_LE(perguntas, op::limiteComparacoesSeleciona(n));
         } else {
           op::ordenaParcial(v.begin(), v.begin() + k, v.end(), menor);
-          EXPECT_LE(adversario.comparacoes, op::limiteComparacoesOrdenaParcial(n, k));
+          EXPECT_LE(perguntas, op::limiteComparacoesOrdenaParcial(n, k));
         }
         // The result is right for the keys the adversary fixed.
         std::vector<int> chaves, fixadas;
         for (int id : v)
-          chaves.push_back(adversario.chave(id));
+          chaves.push_back(chave(id));
         for (int id = 0; id < n; ++id)
-          fixadas.push_back(adversario.chave(id));
+          fixadas.push_back(chave(id));
         std::sort(fixadas.begin(), fixadas.end());
         const auto kk = static_cast<std::size_t>(k);
         if (seleciona) {
@@ -241,104 +254,184 @@ TEST(OrdenaParcial, FallbacksKeepTheirBounds) {
   }
 }
 
-// Faulty orders: the range sits between guard values in one allocation of its exact size (so the
-// sanitizers see any access past it), the call ends, the guards are intact and the elements are
-// the same.
-template <class T, class Menor>
-void confereSeguranca(std::vector<T> entrada, int k, Menor menor, bool seleciona) {
-  const T guarda = deChave<T>(-12345);
-  const auto n = entrada.size();
-  std::vector<T> v(n + 2, guarda);
-  std::copy(entrada.begin(), entrada.end(), v.begin() + 1);
-  if (seleciona) {
-    op::selecionaNesimo(v.begin() + 1, v.begin() + 1 + k, v.end() - 1, menor);
+// Guards for the safety checks: a key above every other before the range and one below every
+// other after it, so that a scan which overruns the range does not stop at them.
+template <class T>
+std::pair<T, T> guardas() {
+  if constexpr (std::is_same<T, std::string>::value) {
+    return {"~~~~", ""};
   } else {
-    op::ordenaParcial(v.begin() + 1, v.begin() + 1 + k, v.end() - 1, menor);
+    return {std::numeric_limits<T>::max(), std::numeric_limits<T>::lowest()};
   }
-  auto igual = [](const T& a, const T& b) {
+}
+
+template <class T>
+bool mesmosElementos(std::vector<T> a, std::vector<T> b) {
+  auto total = [](const T& x, const T& y) {
     if constexpr (std::is_floating_point<T>::value) {
-      return (std::isnan(a) && std::isnan(b)) || a == b;
+      if (std::isnan(x) || std::isnan(y)) return !std::isnan(x) && std::isnan(y);
+    }
+    return x < y;
+  };
+  auto igual = [](const T& x, const T& y) {
+    if constexpr (std::is_floating_point<T>::value) {
+      if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
+    }
+    return x == y;
+  };
+  std::sort(a.begin(), a.end(), total);
+  std::sort(b.begin(), b.end(), total);
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), igual);
+}
+
+// Faulty orders: the call ends and the range keeps its elements, twice. Once in an allocation of
+// exactly its size, through pointers (the vectorized path where it applies), so that the
+// sanitizers see any access outside it; once between guards that no overrun stops at, through
+// vector iterators, which must be intact afterwards.
+template <class T, class Menor>
+void confereSeguranca(const std::vector<T>& entrada, int k, Menor menor, bool seleciona) {
+  const auto n = entrada.size();
+  auto chama = [&](auto primeiro, auto ultimo) {
+    if (seleciona) {
+      op::selecionaNesimo(primeiro, primeiro + k, ultimo, menor);
     } else {
-      return a == b;
+      op::ordenaParcial(primeiro, primeiro + k, ultimo, menor);
     }
   };
-  EXPECT_TRUE(igual(v.front(), guarda) && igual(v.back(), guarda));
-  std::vector<T> depois(v.begin() + 1, v.end() - 1);
-  auto total = [](const T& a, const T& b) {
-    if constexpr (std::is_floating_point<T>::value) {
-      if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
-    }
-    return a < b;
+  std::unique_ptr<T[]> exato(new T[n]);
+  std::copy(entrada.begin(), entrada.end(), exato.get());
+  chama(exato.get(), exato.get() + n);
+  EXPECT_TRUE(mesmosElementos(entrada, std::vector<T>(exato.get(), exato.get() + n)));
+
+  const auto [antes, depois] = guardas<T>();
+  std::vector<T> v;
+  v.push_back(antes);
+  v.insert(v.end(), entrada.begin(), entrada.end());
+  v.push_back(depois);
+  chama(v.begin() + 1, v.end() - 1);
+  EXPECT_TRUE(v.front() == antes && v.back() == depois);
+  EXPECT_TRUE(mesmosElementos(entrada, std::vector<T>(v.begin() + 1, v.end() - 1)));
+}
+
+// The orders that are no strict weak order, each counting its questions: random answers, always
+// before, "not after" (a <= b) over many equal keys, and the true order that turns into always
+// before.
+template <class T>
+void confereOrdensFalhas(const std::vector<T>& entrada, int k, std::uint32_t semente) {
+  const int n = static_cast<int>(entrada.size());
+  std::mt19937 moeda(semente);
+  long long perguntas = 0;
+  auto aleatorio = [&moeda, &perguntas](const T&, const T&) {
+    return ++perguntas, moeda() % 2 == 0;
   };
-  std::sort(entrada.begin(), entrada.end(), total);
-  std::sort(depois.begin(), depois.end(), total);
-  EXPECT_TRUE(std::equal(entrada.begin(), entrada.end(), depois.begin(), igual));
+  auto sempre = [&perguntas](const T&, const T&) { return ++perguntas, true; };
+  auto naoEstrito = [&perguntas](const T& a, const T& b) { return ++perguntas, a <= b; };
+  // The true order for its first 3n answers, then "before" to everything: a scan in progress
+  // that took the element before it for a sentinel walks off the range.
+  const long long mudaEm = 3LL * n;
+  auto mudaDeIdeia = [&perguntas, mudaEm](const T& a, const T& b) {
+    return ++perguntas > mudaEm || a < b;
+  };
+  for (bool seleciona : {false, true}) {
+    if (seleciona && k == n) continue;
+    SCOPED_TRACE(seleciona ? "selecionaNesimo" : "ordenaParcial");
+    const long long limite =
+        seleciona ? op::limiteComparacoesSeleciona(n) : op::limiteComparacoesOrdenaParcial(n, k);
+    perguntas = 0;
+    confereSeguranca(entrada, k, aleatorio, seleciona);
+    EXPECT_LE(perguntas, 2 * limite);  // two calls, each within the bound
+    perguntas = 0;
+    confereSeguranca(entrada, k, sempre, seleciona);
+    EXPECT_LE(perguntas, 2 * limite);
+    perguntas = 0;
+    confereSeguranca(entrada, k, naoEstrito, seleciona);
+    EXPECT_LE(perguntas, 2 * limite);
+    perguntas = 0;
+    confereSeguranca(entrada, k, mudaDeIdeia, seleciona);
+    EXPECT_LE(perguntas, 2 * limite);
+  }
 }
 
 TEST(OrdenaParcial, FaultyComparatorsKeepTheElementsAndTheBounds) {
-  std::mt19937 gerador(99);
+  const std::uint32_t semente = 99;
+  std::mt19937 gerador(semente);
+  SCOPED_TRACE("seed=" + std::to_string(semente));
   for (int n : {2, 20, 300, 5000, 60000})
     for (int k : {1, n / 7 + 1, n / 2, n}) {
       SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k));
       std::vector<int> inteiros;
+      std::vector<std::string> textos;
       std::vector<double> reais;
       for (int i = 0; i < n; ++i) {
         inteiros.push_back(static_cast<int>(gerador() % 50));
+        textos.push_back("k" + std::to_string(gerador() % 50));
         reais.push_back(gerador() % 4 == 0 ? std::numeric_limits<double>::quiet_NaN()
                                            : static_cast<double>(gerador() % 50));
       }
-      std::mt19937 moeda(static_cast<std::uint32_t>(n + k));
-      long long perguntas = 0;
-      auto aleatorio = [&moeda, &perguntas](int, int) { return ++perguntas, moeda() % 2 == 0; };
-      auto sempre = [&perguntas](int, int) { return ++perguntas, true; };
-      auto naoEstrito = [&perguntas](int a, int b) { return ++perguntas, a <= b; };
-      auto nanLambda = [](double a, double b) { return a < b; };
+      // Block partitions for cheap elements, Hoare's scan for the others.
+      confereOrdensFalhas(inteiros, k, static_cast<std::uint32_t>(n + k));
+      if (n <= 5000) confereOrdensFalhas(textos, k, static_cast<std::uint32_t>(n - k));
       for (bool seleciona : {false, true}) {
         if (seleciona && k == n) continue;
-        const long long limite = seleciona ? op::limiteComparacoesSeleciona(n)
-                                           : op::limiteComparacoesOrdenaParcial(n, k);
-        perguntas = 0;
-        confereSeguranca(inteiros, k, aleatorio, seleciona);
-        EXPECT_LE(perguntas, limite);
-        perguntas = 0;
-        confereSeguranca(inteiros, k, sempre, seleciona);
-        EXPECT_LE(perguntas, limite);
-        perguntas = 0;
-        confereSeguranca(inteiros, k, naoEstrito, seleciona);
-        EXPECT_LE(perguntas, limite);
         confereSeguranca(reais, k, std::less<>(), seleciona);
-        confereSeguranca(reais, k, nanLambda, seleciona);
+        confereSeguranca(reais, k, std::greater<>(), seleciona);
+        confereSeguranca(
+            reais, k, [](double a, double b) { return a < b; }, seleciona);
       }
     }
 }
 
-// On the vectorized path (and with std::less<> on the generic one) NaN keys go last, the numbers
-// before them in order.
-TEST(OrdenaParcial, NaNKeysGoLastOnTheVectorizedPath) {
-  if (!op::detalhe::vetorizavel<double*, std::less<>>()) GTEST_SKIP() << "built without Highway";
-  std::mt19937 gerador(7);
-  for (int n : {10, 1000, 30000}) {
-    std::vector<double> v;
-    std::vector<double> numeros;
-    for (int i = 0; i < n; ++i) {
-      const double x = gerador() % 3 == 0 ? std::nan("") : static_cast<double>(gerador() % 500);
-      v.push_back(x);
-      if (!std::isnan(x)) numeros.push_back(x);
-    }
-    for (bool crescente : {true, false}) {
-      std::vector<double> w = v;
-      if (crescente) {
-        op::ordenaParcial(w.begin(), w.end(), w.end(), std::less<>());
-        std::sort(numeros.begin(), numeros.end());
-      } else {
-        op::ordenaParcial(w.begin(), w.end(), w.end(), std::greater<double>());
-        std::sort(numeros.begin(), numeros.end(), std::greater<double>());
-      }
-      EXPECT_TRUE(std::equal(numeros.begin(), numeros.end(), w.begin()));
-      EXPECT_TRUE(std::all_of(w.begin() + static_cast<std::ptrdiff_t>(numeros.size()), w.end(),
-                              [](double x) { return std::isnan(x); }));
-    }
+// On the vectorized path NaN keys go after every number, under either order: ordenaParcial's
+// prefix is the numbers in order, then NaN; selecionaNesimo's element is the one of that
+// arrangement. Every k, the small ones that filter among them, and inputs of few numbers.
+template <class T, class Ordem>
+void confereNaN(const std::vector<T>& v, Ordem ordem) {
+  const int n = static_cast<int>(v.size());
+  std::vector<T> esperado;
+  std::copy_if(v.begin(), v.end(), std::back_inserter(esperado),
+               [](T x) { return !std::isnan(x); });
+  std::sort(esperado.begin(), esperado.end(), ordem);
+  esperado.resize(v.size(), std::numeric_limits<T>::quiet_NaN());
+  auto igual = [](T a, T b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+  auto antes = [ordem](T a, T b) { return std::isnan(b) ? !std::isnan(a) : ordem(a, b); };
+  for (int k : {1, 2, 10, n / 100 + 1, n / 3, n - 1, n}) {
+    if (k < 1 || k > n) continue;
+    SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k));
+    std::vector<T> w = v;
+    op::ordenaParcial(w.data(), w.data() + k, w.data() + n, ordem);
+    EXPECT_TRUE(std::equal(w.begin(), w.begin() + k, esperado.begin(), igual));
+    EXPECT_TRUE(mesmosElementos(v, w));
+    if (k == n) continue;
+    w = v;
+    op::selecionaNesimo(w.data(), w.data() + k, w.data() + n, ordem);
+    EXPECT_TRUE(igual(w[k], esperado[k]));
+    EXPECT_TRUE(std::none_of(w.begin(), w.begin() + k, [&](T x) { return antes(w[k], x); }));
+    EXPECT_TRUE(std::none_of(w.begin() + k + 1, w.end(), [&](T x) { return antes(x, w[k]); }));
+    EXPECT_TRUE(mesmosElementos(v, w));
   }
+}
+
+template <class T>
+class NaNNoCaminhoVetorial : public ::testing::Test {};
+using TiposReais = ::testing::Types<double, float>;
+TYPED_TEST_SUITE(NaNNoCaminhoVetorial, TiposReais);
+
+TYPED_TEST(NaNNoCaminhoVetorial, NaNKeysGoLast) {
+  using T = TypeParam;
+  if (!op::detalhe::vetorizavel<T*, std::less<>>()) GTEST_SKIP() << "built without Highway";
+  const std::uint32_t semente = 7;
+  std::mt19937 gerador(semente);
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  for (int n : {10, 1000, 100000})
+    for (int nan : {3, 20000}) {  // one key in 3 a NaN, or all but one in 20000 (fewer than k)
+      std::vector<T> v;
+      for (int i = 0; i < n; ++i) {
+        const bool ehNaN = nan == 3 ? gerador() % 3 == 0 : gerador() % 20000 != 0;
+        v.push_back(ehNaN ? std::numeric_limits<T>::quiet_NaN() : static_cast<T>(gerador() % 500));
+      }
+      confereNaN(v, std::less<>());
+      confereNaN(v, std::greater<T>());
+    }
 }
 
 TEST(OrdenaParcial, BoundsAreLinearAndWithinNLogK) {
