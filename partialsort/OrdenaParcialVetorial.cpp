@@ -8,11 +8,20 @@
 // than a vector's lanes remain is placed lane by lane, and the two first vectors close the gap.
 // Every element is read once and written once.
 //
+// Order: the one asked for, with NaN after every number (NaNs equivalent), which is a strict
+// weak order on every key; the partitions and the filter judge NaN by it, so only VQSort, which
+// is given numbers alone, needs the NaN keys moved aside first.
+//
 // Selection: the pivot is a key drawn from a sorted sample, at the target's rank in it moved by
-// the sample's standard error toward the nearer end of the range, as on the generic path. A pivot
-// equal to the least key of its range would make no progress, so then, and whenever the sample
-// shows the pivot repeated, the keys equal to it are split off by a second partition. A run that
-// partitions more than porSlot n keys hands the rest to the generic selection and its guarantee.
+// the sample's standard error toward the nearer end of the range, as on the generic path. Where
+// the sample shows the target among the pivot's equals, the keys not after the pivot and those
+// before it are split off in two partitions, the one that leaves less to the second first; so a
+// few distinct keys cost little more than one pass. A run that partitions more than porSlot n
+// keys hands the rest to the generic selection and its guarantee. A rank near either end is
+// found by the generic filter (a read-only scan) with a vector test of each stretch.
+//
+// Before anything else, an input already in order, or in reverse order, is found by one scan a
+// vector at a time, and then left or reversed.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "partialsort/OrdenaParcialVetorial.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
@@ -22,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -46,6 +56,12 @@ struct AntesComNaN {
     }
     return decrescente ? b < a : a < b;
   }
+};
+
+// That order reversed: the keys after a key come before it, NaN first.
+template <class T, bool decrescente>
+struct DepoisComNaN {
+  bool operator()(T a, T b) const { return AntesComNaN<T, decrescente>()(b, a); }
 };
 
 }  // namespace cap4_ordenacaointerna::detalhe
@@ -206,66 +222,112 @@ constexpr std::size_t razaoFiltro = sizeof(T) == 4 ? 8192 : 2048;
 // about 1.3.
 constexpr std::size_t porSlot = 8;
 
-// Leaves v[alvo] as a sort of v[0, n) (no NaN) would, nothing before it after it.
+// Leaves v[alvo] as a sort of v[0, n) would (NaN last), nothing before it after it and nothing
+// after it before it.
 template <class T, bool decrescente>
 void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
   using S = Sentido<decrescente>;
   // The generic code is compiled outside the per-target region; a comparator of the region
   // would be called there, not inlined.
-  std::conditional_t<decrescente, std::greater<T>, std::less<T>> menorEscalar;
+  const detalhe::AntesComNaN<T, decrescente> antes;
   const hn::ScalableTag<T> d;
   std::size_t lo = 0, hi = n;
   std::size_t gasto = 0;
   T amostra[maximoAmostra];
+  // Moves the keys of v[lo, hi) before p, or (`ate`) not after it, to the front; returns how many.
+  auto separa = [&](T p, bool ate) {
+    gasto += hi - lo;
+    const auto vp = hn::Set(d, p);
+    bool pNaN = false;
+    if constexpr (std::is_floating_point<T>::value) pNaN = std::isnan(p);
+    if (ate) {
+      if (pNaN) return hi - lo;  // nothing comes after NaN
+      return Particiona(
+          d, v + lo, hi - lo,
+          [d, vp](auto x) {
+            if constexpr (std::is_floating_point<T>::value) {
+              return hn::AndNot(hn::IsNaN(x), hn::Not(S::antes(d, vp, x)));
+            } else {
+              return hn::Not(S::antes(d, vp, x));
+            }
+          },
+          [p, antes](T x) { return !antes(p, x); });
+    }
+    return Particiona(
+        d, v + lo, hi - lo,
+        [d, vp, pNaN](auto x) {
+          if constexpr (std::is_floating_point<T>::value) {
+            if (pNaN) return hn::Not(hn::IsNaN(x));
+          }
+          return S::antes(d, x, vp);
+        },
+        [p, antes](T x) { return antes(x, p); });
+  };
   // alvo in [lo, hi); nothing in [0, lo) after anything in [lo, hi), nothing in [hi, n) before it.
-  while (hi - lo > limiarEscalar) {
+  while (hi - lo > limiarEscalar && gasto <= porSlot * n) {
     const std::size_t m = hi - lo;
-    gasto += m;
-    if (gasto > porSlot * n) break;
     std::size_t s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)));
     s = std::min(maximoAmostra, std::max<std::size_t>(64, s));
     const std::size_t passo = m / s;
     detalhe::Sorteio sorteio(m);
     for (std::size_t j = 0; j < s; ++j)
       amostra[j] = v[lo + j * passo + sorteio.abaixoDe(passo)];
-    detalhe::ordenaFaixa(amostra, amostra + s, menorEscalar);
+    detalhe::ordenaFaixa(amostra, amostra + s, antes);
+    // The target's rank in the sample, and the pivot's, moved toward the nearer end of the range;
+    // [a, b) the pivot's equals in the sample.
     const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
+    const double t = proporcao * static_cast<double>(s);
     const std::size_t desvio = static_cast<std::size_t>(std::sqrt(static_cast<double>(s)));
-    std::size_t r = static_cast<std::size_t>(proporcao * static_cast<double>(s));
+    std::size_t r = static_cast<std::size_t>(t);
     r = proporcao < 0.5 ? std::min(s - 1, r + desvio) : (r > desvio ? r - desvio : 0);
     const T p = amostra[r];
-    const auto vp = hn::Set(d, p);
-    const std::size_t antes = Particiona(
-        d, v + lo, m, [d, vp](auto x) { return S::antes(d, x, vp); },
-        [p](T x) { return S::antes(x, p); });
-    if (alvo < lo + antes) {
-      hi = lo + antes;
-      continue;
-    }
-    lo += antes;
-    const bool repetido =
-        (r > 0 && !S::antes(amostra[r - 1], p)) || (r + 1 < s && !S::antes(p, amostra[r + 1]));
-    if (antes == 0 || repetido) {
-      // [lo, hi) holds no key before p, and p itself: its equals go first.
-      const std::size_t iguais = Particiona(
-          d, v + lo, hi - lo, [d, vp](auto x) { return hn::Not(S::antes(d, vp, x)); },
-          [p](T x) { return !S::antes(p, x); });
-      if (alvo < lo + iguais) return;
-      lo += iguais;
+    std::size_t a = r, b = r + 1;
+    while (a > 0 && !antes(amostra[a - 1], p))
+      --a;
+    while (b < s && !antes(p, amostra[b]))
+      ++b;
+    if (t < static_cast<double>(a)) {
+      // The target likely comes before p: the keys before p go first.
+      const std::size_t c = separa(p, false);
+      if (alvo < lo + c) {
+        hi = lo + c;
+      } else {
+        lo += c;
+      }
+    } else if (t >= static_cast<double>(b)) {
+      // The target likely comes after p's equals: the keys not after p go first.
+      const std::size_t c = separa(p, true);
+      if (alvo < lo + c) {
+        hi = lo + c;
+      } else {
+        lo += c;
+      }
+    } else if (a < s - b) {
+      // The target is likely one of p's equals, with fewer keys before them than after: the keys
+      // not after p go first, then those before p within them.
+      const std::size_t c = separa(p, true);
+      if (alvo >= lo + c) {
+        lo += c;
+        continue;
+      }
+      hi = lo + c;
+      const std::size_t e = separa(p, false);
+      if (alvo >= lo + e) return;  // [lo + e, hi) are p's equals
+      hi = lo + e;
+    } else {
+      // Likewise with more keys before them: those before p go first, then p's equals.
+      const std::size_t c = separa(p, false);
+      if (alvo < lo + c) {
+        hi = lo + c;
+        continue;
+      }
+      lo += c;
+      const std::size_t e = separa(p, true);
+      if (alvo < lo + e) return;  // [lo, lo + e) are p's equals
+      lo += e;
     }
   }
-  detalhe::selecionaFaixa(v + lo, v + alvo, v + hi, menorEscalar);
-}
-
-template <class T>
-void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
-  const std::size_t numeros = SeparaNaN(v, n);
-  if (alvo >= numeros) return;  // a NaN, and all of them are behind the numbers
-  if (decrescente) {
-    Seleciona<T, true>(v, numeros, alvo);
-  } else {
-    Seleciona<T, false>(v, numeros, alvo);
-  }
+  detalhe::selecionaFaixa(v + lo, v + alvo, v + hi, antes);
 }
 
 // The filter's test of a stretch of detalhe::larguraFiltro keys, a vector at a time.
@@ -305,25 +367,39 @@ void OrdenaPrefixo(T* HWY_RESTRICT v, std::size_t m, bool decrescente) {
   }
 }
 
-// Whether no key of v[0, n) comes before the one that follows it (NaN last), a vector at a time:
-// one comparison of each key with the next, stopping at the first that breaks the run.
-template <class T, bool decrescente>
-bool Descendente(const T* HWY_RESTRICT v, std::size_t n) {
+// Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
+// the order asked (no key comes before the one before it) or, `descendente`, against it (no key
+// comes before the one after it). NaN is after every number.
+template <class T, bool decrescente, bool descendente>
+bool Corrida(const T* HWY_RESTRICT v, std::size_t n) {
   const hn::ScalableTag<T> d;
   const std::size_t N = hn::Lanes(d);
+  auto antesDe = [d](auto a, auto b) {
+    auto m = Sentido<decrescente>::antes(d, a, b);
+    if constexpr (std::is_floating_point<T>::value) {
+      m = hn::Or(m, hn::And(hn::Not(hn::IsNaN(a)), hn::IsNaN(b)));
+    }
+    return m;
+  };
   std::size_t i = 0;
-  for (; i + N < n; i += N) {  // no key of v[0, i] comes before the next
+  for (; i + N < n; i += N) {  // v[0, i] in the run
     const auto a = hn::LoadU(d, v + i);
     const auto b = hn::LoadU(d, v + i + 1);
-    auto sobe = Sentido<decrescente>::antes(d, a, b);
-    if constexpr (std::is_floating_point<T>::value) {
-      sobe = hn::Or(sobe, hn::And(hn::Not(hn::IsNaN(a)), hn::IsNaN(b)));
-    }
-    if (!hn::AllFalse(d, sobe)) return false;
+    if (!hn::AllFalse(d, descendente ? antesDe(a, b) : antesDe(b, a))) return false;
   }
   const detalhe::AntesComNaN<T, decrescente> antes;
   for (; i + 1 < n; ++i)
-    if (antes(v[i], v[i + 1])) return false;
+    if (descendente ? antes(v[i], v[i + 1]) : antes(v[i + 1], v[i])) return false;
+  return true;
+}
+
+// Whether v[0, n) is in order already, or against it and then reversed into order: two scans that
+// stop at the first key out of step, so that other inputs pay a vector each.
+template <class T, bool decrescente>
+bool OrdenaSeMonotono(T* HWY_RESTRICT v, std::size_t n) {
+  if (Corrida<T, decrescente, false>(v, n)) return true;
+  if (!Corrida<T, decrescente, true>(v, n)) return false;
+  std::reverse(v, v + n);
   return true;
 }
 
@@ -333,10 +409,6 @@ bool Descendente(const T* HWY_RESTRICT v, std::size_t n) {
 template <class T, bool decrescente>
 void FiltraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
   detalhe::AntesComNaN<T, decrescente> antes;
-  if (Descendente<T, decrescente>(v, n)) {  // every key would be a candidate
-    std::reverse(v, v + n);
-    return;
-  }
   detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + n, antes,
                          TriagemVetorial<T, decrescente>());
   std::size_t ordenar = k - 1;  // v[k - 1] is in place
@@ -346,8 +418,41 @@ void FiltraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
   OrdenaPrefixo(v, ordenar, decrescente);
 }
 
+// selecionaNesimo for a rank within n / razaoFiltro of either end: the filter of the few smallest,
+// or of the few largest over the keys reversed, under the order reversed.
+template <class T, bool decrescente>
+bool FiltraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
+  const std::size_t pequenos = alvo + 1, grandes = n - alvo;
+  if (pequenos <= n / razaoFiltro<T>) {
+    detalhe::AntesComNaN<T, decrescente> antes;
+    detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(pequenos), v + n, antes,
+                           TriagemVetorial<T, decrescente>());
+    return true;
+  }
+  if (grandes <= n / razaoFiltro<T>) {
+    detalhe::DepoisComNaN<T, decrescente> depois;
+    const std::reverse_iterator<T*> primeiro(v + n), ultimo(v);
+    detalhe::filtraMenores(primeiro, static_cast<std::ptrdiff_t>(grandes), ultimo, depois);
+    return true;
+  }
+  return false;
+}
+
+template <class T>
+void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
+  if (decrescente ? OrdenaSeMonotono<T, true>(v, n) : OrdenaSeMonotono<T, false>(v, n)) return;
+  if (decrescente ? FiltraNaPonta<T, true>(v, n, alvo) : FiltraNaPonta<T, false>(v, n, alvo))
+    return;
+  if (decrescente) {
+    Seleciona<T, true>(v, n, alvo);
+  } else {
+    Seleciona<T, false>(v, n, alvo);
+  }
+}
+
 template <class T>
 void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
+  if (decrescente ? OrdenaSeMonotono<T, true>(v, n) : OrdenaSeMonotono<T, false>(v, n)) return;
   if (k <= n / razaoFiltro<T>) {
     if (decrescente) {
       FiltraEOrdena<T, true>(v, n, k);
@@ -356,17 +461,20 @@ void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool d
     }
     return;
   }
-  const std::size_t numeros = SeparaNaN(v, n);
-  k = std::min(k, numeros);
-  if (k == 0) return;
-  if (k < numeros) {
-    if (decrescente) {
-      Seleciona<T, true>(v, numeros, k - 1);
-    } else {
-      Seleciona<T, false>(v, numeros, k - 1);
-    }
+  if (k == n) {
+    OrdenaPrefixo(v, SeparaNaN(v, n), decrescente);  // VQSort is given numbers only
+    return;
   }
-  OrdenaPrefixo(v, k < numeros ? k - 1 : k, decrescente);
+  if (decrescente) {
+    Seleciona<T, true>(v, n, k - 1);
+  } else {
+    Seleciona<T, false>(v, n, k - 1);
+  }
+  std::size_t ordenar = k - 1;  // v[k - 1] is in place
+  if constexpr (std::is_floating_point<T>::value) {
+    if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);  // fewer than k numbers
+  }
+  OrdenaPrefixo(v, ordenar, decrescente);
 }
 
 #define ORDENACAOINTERNA_ENTRADAS(T, Nome)                                         \

@@ -8,9 +8,11 @@
 /// under std::less or std::greater (of T or transparent). The path is there when the library was
 /// built with Highway (ORDENACAOINTERNA_COM_HIGHWAY, set by the library's target).
 ///
-/// Selection partitions by vectors around a pivot drawn from a sample; VQSort orders the prefix.
-/// NaN keys go after every number, under either order, and the numbers before them are in the
-/// order asked for. Allocation: VQSort's `Sorter` keeps a buffer, made once a thread by the first
+/// Selection partitions by vectors around a pivot drawn from a sample; VQSort orders the prefix;
+/// for a small k, or a rank near either end, a read-only scan with vector comparisons keeps the
+/// few candidates instead. NaN keys go after every number, under either order, and the numbers
+/// before them are in the order asked for; the call is memory-safe and keeps the elements
+/// whatever the keys. Allocation: VQSort's `Sorter` keeps a buffer, made once a thread by the first
 /// call that sorts and kept until the thread ends; nothing else allocates.
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALVETORIAL_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALVETORIAL_H
