@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   }
 
   std::vector<int> chaves;
+  chaves.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     chaves.push_back(static_cast<int>(bytes.le() % distintas));
   long long perguntas = 0;

@@ -664,15 +664,15 @@ bool ordenaSeMonotono(It lo, It hi, Menor& menor) {
 /// Selects *alvo in [lo, hi) as one run.
 template <class It, class Menor>
 void selecionaFaixa(It lo, It alvo, It hi, Menor& menor) {
-  nucleo::Orcamento orcamento(orcamentoSelecao(hi - lo));
-  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamento, false);
+  nucleo::Orcamento orcamentoDaExecucao(orcamentoSelecao(hi - lo));
+  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamentoDaExecucao, false);
 }
 
 /// Sorts [lo, hi) as one run.
 template <class It, class Menor>
 void ordenaFaixa(It lo, It hi, Menor& menor) {
-  nucleo::Orcamento orcamento(orcamentoOrdenacao(hi - lo));
-  ordenaFaixaComOrcamento(lo, hi, menor, orcamento, false);
+  nucleo::Orcamento orcamentoDaExecucao(orcamentoOrdenacao(hi - lo));
+  ordenaFaixaComOrcamento(lo, hi, menor, orcamentoDaExecucao, false);
 }
 
 /// The prefix sizes for which the filter runs: k <= n / razaoFiltro. Above it a selection of
@@ -744,17 +744,15 @@ void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, 
   // candidates that come before *limiar; [lo + m, i) elements that cannot be among the k.
   It i = lo + 2 * k;
   while (i != hi) {
-    It fim = hi;
+    const bool trecho = barato<V> && hi - i >= larguraFiltro;
+    const It fim = trecho ? i + larguraFiltro : hi;
     if constexpr (barato<V>) {
       // Cheap elements are judged a stretch at a time with one branch, which random input
       // almost never takes; a stretch with a candidate is judged again element by element.
-      if (hi - i >= larguraFiltro) {
-        fim = i + larguraFiltro;
-        const V limite = *limiar;
-        if (!triagem(i, limite, menor)) {
-          i = fim;
-          continue;
-        }
+      const V limite = *limiar;
+      if (trecho && !triagem(i, limite, menor)) {
+        i = fim;
+        continue;
       }
     }
     for (; i != fim; ++i) {

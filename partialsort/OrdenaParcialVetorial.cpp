@@ -68,8 +68,7 @@ struct DepoisComNaN {
 #endif
 
 HWY_BEFORE_NAMESPACE();
-namespace cap4_ordenacaointerna {
-namespace HWY_NAMESPACE {
+namespace cap4_ordenacaointerna::HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -131,7 +130,7 @@ std::size_t Particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial,
       using TI = hwy::MakeSigned<T>;
       std::uint8_t bits[8] = {};
       hn::StoreMaskBits(d, mascara, bits);
-      const std::size_t c = static_cast<std::size_t>(hwy::PopCount(bits[0]));
+      const auto c = static_cast<std::size_t>(hwy::PopCount(bits[0]));
       const V particionado = hn::TableLookupLanes(
           x, hn::SetTableIndices(d, tabelaParticao<TI, maximoLanes>.indices[bits[0]]));
       hn::StoreU(particionado, d, v + escE);
@@ -169,8 +168,8 @@ std::size_t Particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial,
       V x[U];
       for (std::size_t u = 0; u < U; ++u)
         x[u] = hn::LoadU(d, v + posicao + u * N);
-      for (std::size_t u = 0; u < U; ++u)
-        coloca(x[u]);
+      for (const V& vetor : x)
+        coloca(vetor);
     }
   }
   // What is left unread joins the saved keys; the room [escE, escD) then fits them exactly.
@@ -238,10 +237,15 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
   auto separa = [&](T p, bool ate) {
     gasto += hi - lo;
     const auto vp = hn::Set(d, p);
-    bool pNaN = false;
-    if constexpr (std::is_floating_point<T>::value) pNaN = std::isnan(p);
+    if constexpr (std::is_floating_point<T>::value) {
+      if (std::isnan(p)) {
+        if (ate) return hi - lo;  // nothing comes after NaN
+        return Particiona(
+            d, v + lo, hi - lo, [](auto x) { return hn::Not(hn::IsNaN(x)); },
+            [](T x) { return !std::isnan(x); });
+      }
+    }
     if (ate) {
-      if (pNaN) return hi - lo;  // nothing comes after NaN
       return Particiona(
           d, v + lo, hi - lo,
           [d, vp](auto x) {
@@ -254,19 +258,13 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
           [p, antes](T x) { return !antes(p, x); });
     }
     return Particiona(
-        d, v + lo, hi - lo,
-        [d, vp, pNaN](auto x) {
-          if constexpr (std::is_floating_point<T>::value) {
-            if (pNaN) return hn::Not(hn::IsNaN(x));
-          }
-          return S::antes(d, x, vp);
-        },
+        d, v + lo, hi - lo, [d, vp](auto x) { return S::antes(d, x, vp); },
         [p, antes](T x) { return antes(x, p); });
   };
   // alvo in [lo, hi); nothing in [0, lo) after anything in [lo, hi), nothing in [hi, n) before it.
   while (hi - lo > limiarEscalar && gasto <= porSlot * n) {
     const std::size_t m = hi - lo;
-    std::size_t s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)));
+    auto s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)));
     s = std::min(maximoAmostra, std::max<std::size_t>(64, s));
     const std::size_t passo = m / s;
     detalhe::Sorteio sorteio(m);
@@ -277,8 +275,8 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
     // [a, b) the pivot's equals in the sample.
     const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
     const double t = proporcao * static_cast<double>(s);
-    const std::size_t desvio = static_cast<std::size_t>(std::sqrt(static_cast<double>(s)));
-    std::size_t r = static_cast<std::size_t>(t);
+    const auto desvio = static_cast<std::size_t>(std::sqrt(static_cast<double>(s)));
+    auto r = static_cast<std::size_t>(t);
     r = proporcao < 0.5 ? std::min(s - 1, r + desvio) : (r > desvio ? r - desvio : 0);
     const T p = amostra[r];
     std::size_t a = r, b = r + 1;
@@ -477,6 +475,7 @@ void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool d
   OrdenaPrefixo(v, ordenar, decrescente);
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
 #define ORDENACAOINTERNA_ENTRADAS(T, Nome)                                         \
   void Seleciona##Nome(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
     SelecionaChaves(v, n, alvo, decrescente);                                      \
@@ -491,14 +490,15 @@ ORDENACAOINTERNA_ENTRADAS(std::uint64_t, U64)
 ORDENACAOINTERNA_ENTRADAS(float, F32)
 ORDENACAOINTERNA_ENTRADAS(double, F64)
 #undef ORDENACAOINTERNA_ENTRADAS
+// NOLINTEND(bugprone-macro-parentheses)
 
-}  // namespace HWY_NAMESPACE
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
 namespace cap4_ordenacaointerna {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
 #define ORDENACAOINTERNA_DESPACHO(T, Nome)                                                    \
   HWY_EXPORT(Seleciona##Nome);                                                                \
   HWY_EXPORT(OrdenaParcial##Nome);                                                            \
@@ -515,6 +515,7 @@ ORDENACAOINTERNA_DESPACHO(std::uint64_t, U64)
 ORDENACAOINTERNA_DESPACHO(float, F32)
 ORDENACAOINTERNA_DESPACHO(double, F64)
 #undef ORDENACAOINTERNA_DESPACHO
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace cap4_ordenacaointerna
 #endif

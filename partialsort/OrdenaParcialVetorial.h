@@ -23,8 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace cap4_ordenacaointerna {
-namespace detalhe {
+namespace cap4_ordenacaointerna::detalhe {
 
 /// The key type the vectorized entry points take for T, or void where T takes the generic path.
 template <class T>
@@ -45,7 +44,10 @@ struct ChaveVetorial {
 /// 1 for an ascending order of T, -1 for a descending one, 0 for any other `menor`.
 template <class Menor, class T>
 constexpr int sentidoDa() {
+  // The functors a caller may pass are named here, not used:
+  // NOLINTNEXTLINE(modernize-use-transparent-functors)
   if (std::is_same<Menor, std::less<>>::value || std::is_same<Menor, std::less<T>>::value) return 1;
+  // NOLINTNEXTLINE(modernize-use-transparent-functors): likewise
   if (std::is_same<Menor, std::greater<>>::value || std::is_same<Menor, std::greater<T>>::value)
     return -1;
   return 0;
@@ -70,6 +72,7 @@ constexpr bool vetorizavel() {
 
 /// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n. Declared in every
 //// build, so that the calls compile; defined, and called, only in a build with Highway.
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
 #define ORDENACAOINTERNA_DECLARA_VETORIAL(T)                                       \
   void selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente); \
   void ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente);
@@ -80,8 +83,8 @@ ORDENACAOINTERNA_DECLARA_VETORIAL(std::uint64_t)
 ORDENACAOINTERNA_DECLARA_VETORIAL(float)
 ORDENACAOINTERNA_DECLARA_VETORIAL(double)
 #undef ORDENACAOINTERNA_DECLARA_VETORIAL
+// NOLINTEND(bugprone-macro-parentheses)
 
-}  // namespace detalhe
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::detalhe
 
 #endif

@@ -36,15 +36,16 @@ T deChave(int chave) {
   } else if constexpr (std::is_floating_point<T>::value) {
     return static_cast<T>(chave) * static_cast<T>(0.5) - 1000;
   } else {
-    return static_cast<T>(static_cast<std::uint64_t>(chave) * 2654435761u);
+    const std::uint64_t espalhada = static_cast<std::uint64_t>(chave) * 2654435761u;
+    return static_cast<T>(espalhada);
   }
 }
 
 template <class T>
 std::vector<T> valores(Forma forma, int n, std::uint32_t semente) {
-  std::vector<T> v;
-  for (int chave : teste::geraChaves(forma, n, semente))
-    v.push_back(deChave<T>(chave));
+  const std::vector<int> chaves = teste::geraChaves(forma, n, semente);
+  std::vector<T> v(chaves.size());
+  std::transform(chaves.begin(), chaves.end(), v.begin(), deChave<T>);
   return v;
 }
 
@@ -85,21 +86,6 @@ std::vector<int> valoresDeK(int n) {
   return ks;
 }
 
-// One behaviour, every type and both paths.
-template <class T>
-class OrdenaParcialTipos : public ::testing::Test {};
-using Tipos =
-    ::testing::Types<int, double, std::uint64_t, std::string, float, long long, unsigned, short>;
-struct NomeDoTipo {
-  template <class T>
-  static std::string GetName(int i) {
-    const char* nomes[] = {"int",   "double",   "uint64",   "string",
-                           "float", "longlong", "unsigned", "short"};
-    return nomes[i];
-  }
-};
-TYPED_TEST_SUITE(OrdenaParcialTipos, Tipos, NomeDoTipo);
-
 template <class T, class Menor>
 void confereFormas(Menor menor) {
   for (int n : {0, 1, 2, 3, 17, 100, 1000, 6000})
@@ -123,19 +109,22 @@ void confereFormas(Menor menor) {
     }
 }
 
-TYPED_TEST(OrdenaParcialTipos, MatchesStdSortOnEveryShape) {
-  using T = TypeParam;
+template <class T>
+void confereTodasAsFormas() {
   confereFormas<T>(std::less<>());
   confereFormas<T>(std::greater<T>());
   confereFormas<T>([](const T& a, const T& b) { return a < b; });
 }
 
-TYPED_TEST(OrdenaParcialTipos, EveryKOfSmallRanges) {
-  using T = TypeParam;
-  std::mt19937 gerador(20261222);
+template <class T>
+void confereTodoKDePequenas() {
+  const std::uint32_t semente = 20261222;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
   for (int n = 0; n <= 40; ++n)
     for (int repeticao = 0; repeticao < 3; ++repeticao) {
       std::vector<T> entrada;
+      entrada.reserve(static_cast<std::size_t>(n));
       for (int i = 0; i < n; ++i)
         entrada.push_back(deChave<T>(static_cast<int>(gerador() % (repeticao == 0 ? 4 : 1000))));
       std::vector<T> esperado = entrada;
@@ -156,10 +145,50 @@ TYPED_TEST(OrdenaParcialTipos, EveryKOfSmallRanges) {
     }
 }
 
+// One behaviour, every element type and both paths: the types of the benchmarks, and the other
+// key types of the vectorized path and one it leaves to the generic path (short).
+// (cppcheck sees no use of the members, which the tests reach through GetParam().)
+struct TipoDeElemento {
+  // cppcheck-suppress unusedStructMember
+  const char* nome;
+  // cppcheck-suppress unusedStructMember
+  void (*formas)();  // against std::sort on the named shapes
+  // cppcheck-suppress unusedStructMember
+  void (*pequenas)();  // every k of small ranges
+};
+template <class T>
+constexpr TipoDeElemento tipo(const char* nome) {
+  return {nome, confereTodasAsFormas<T>, confereTodoKDePequenas<T>};
+}
+const TipoDeElemento tipos[] = {tipo<int>("int"),
+                                tipo<double>("double"),
+                                tipo<std::uint64_t>("uint64"),
+                                tipo<std::string>("string"),
+                                tipo<float>("float"),
+                                tipo<long long>("longlong"),
+                                tipo<unsigned>("unsigned"),
+                                tipo<short>("short")};
+
+class PorTipo : public ::testing::TestWithParam<TipoDeElemento> {};
+
+TEST_P(PorTipo, MatchesStdSortOnEveryShape) {
+  GetParam().formas();
+}
+
+TEST_P(PorTipo, EveryKOfSmallRanges) {
+  GetParam().pequenas();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, PorTipo, ::testing::ValuesIn(tipos),
+                         [](const ::testing::TestParamInfo<TipoDeElemento>& info) {
+                           return std::string(info.param.nome);
+                         });
+
 TEST(OrdenaParcial, MoveOnlyElements) {
   std::mt19937 gerador(5);
   for (int n : {1, 30, 3000}) {
     std::vector<std::unique_ptr<int>> v;
+    v.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       v.push_back(std::make_unique<int>(static_cast<int>(gerador() % 100)));
     auto menor = [](const std::unique_ptr<int>& a, const std::unique_ptr<int>& b) {
@@ -213,9 +242,8 @@ TEST(OrdenaParcial, CountedBoundsUnderAnAdaptiveAdversary) {
           EXPECT_LE(perguntas, op::limiteComparacoesOrdenaParcial(n, k));
         }
         // The result is right for the keys the adversary fixed.
-        std::vector<int> chaves, fixadas;
-        for (int id : v)
-          chaves.push_back(chave(id));
+        std::vector<int> chaves(v.size()), fixadas;
+        std::transform(v.begin(), v.end(), chaves.begin(), chave);
         for (int id = 0; id < n; ++id)
           fixadas.push_back(chave(id));
         std::sort(fixadas.begin(), fixadas.end());
@@ -412,19 +440,14 @@ void confereNaN(const std::vector<T>& v, Ordem ordem) {
 }
 
 template <class T>
-class NaNNoCaminhoVetorial : public ::testing::Test {};
-using TiposReais = ::testing::Types<double, float>;
-TYPED_TEST_SUITE(NaNNoCaminhoVetorial, TiposReais);
-
-TYPED_TEST(NaNNoCaminhoVetorial, NaNKeysGoLast) {
-  using T = TypeParam;
-  if (!op::detalhe::vetorizavel<T*, std::less<>>()) GTEST_SKIP() << "built without Highway";
+void confereNaNDoTipo() {
   const std::uint32_t semente = 7;
   std::mt19937 gerador(semente);
   SCOPED_TRACE("seed=" + std::to_string(semente));
   for (int n : {10, 1000, 100000})
     for (int nan : {3, 20000}) {  // one key in 3 a NaN, or all but one in 20000 (fewer than k)
       std::vector<T> v;
+      v.reserve(static_cast<std::size_t>(n));
       for (int i = 0; i < n; ++i) {
         const bool ehNaN = nan == 3 ? gerador() % 3 == 0 : gerador() % 20000 != 0;
         v.push_back(ehNaN ? std::numeric_limits<T>::quiet_NaN() : static_cast<T>(gerador() % 500));
@@ -432,6 +455,16 @@ TYPED_TEST(NaNNoCaminhoVetorial, NaNKeysGoLast) {
       confereNaN(v, std::less<>());
       confereNaN(v, std::greater<T>());
     }
+}
+
+TEST(OrdenaParcial, NaNKeysGoLastOnTheVectorizedPath) {
+  if (!op::detalhe::vetorizavel<double*, std::less<>>()) GTEST_SKIP() << "built without Highway";
+  {
+    SCOPED_TRACE("double");
+    confereNaNDoTipo<double>();
+  }
+  SCOPED_TRACE("float");
+  confereNaNDoTipo<float>();
 }
 
 TEST(OrdenaParcial, BoundsAreLinearAndWithinNLogK) {
