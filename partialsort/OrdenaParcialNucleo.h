@@ -6,28 +6,39 @@
 /// - Partition: one pivot, the elements before it to the left. Where elements are cheap to move
 ///   (arithmetic and pointer types) the comparisons of a block of 64 are made first and only
 ///   their outcomes, stored as offsets, steer the exchanges, so no branch depends on a comparison
-///   (Edelkamp and Weiss, BlockQuicksort, 2016); on random keys that halves the time of a
-///   branchy scan. Other types take Hoare's scan, which compares the same once per element.
+///   (Edelkamp and Weiss, BlockQuicksort, 2016); on random keys that halves the time of a branchy
+///   scan. The blocks run to the last element (the final ones shorter), the scan of a block is
+///   unrolled by eight (about a tenth off), and the misplaced pairs change sides along one cycle,
+///   two moves a pair. Other types take Hoare's scan, which compares the same once per element.
 /// - Equal keys: when the pivot is not above the element just before the range (known not to be
 ///   above anything in it), every element equal to the pivot is split off at once and never seen
-///   again, so few distinct keys cost O(n) per distinct key (Orson Peters, pdqsort, 2021).
+///   again, so few distinct keys cost O(n) per distinct key (Orson Peters, pdqsort, 2021). A
+///   selection also counts the pivot's equals in its sample, and where the target's rank falls
+///   among them splits off the elements not after the pivot and those before it, the smaller
+///   second: a few distinct keys cost little more than one pass.
 /// - Pivot: median of 3, or of 3 medians of 3 (Tukey's ninther) past 128 elements. A selection
-///   over 1024 elements or more samples about 0.5 m^(2/3) of them, selects within the sample the
-///   rank the target has in the range, offset by the sample's standard error toward the far side,
-///   so that the target falls into a part not much larger than its distance to the range's end
-///   (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons where median of 3 takes 2.75n.
-/// - Sorted, reversed and few-distinct inputs: a partition that exchanged nothing is followed by an
-///   insertion sort that gives up after 8 moves, so an already ordered part costs one scan.
+///   over 1024 elements or more samples about 0.5 m^(2/3) of them, one from each stretch at a
+///   position drawn by a fixed generator (a stride alone meets periodic inputs in step), selects
+///   within the sample the rank the target has in the range, offset by the sample's standard
+///   error toward the far side, so that the target falls into a part not much larger than its
+///   distance to the range's end (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons
+///   where median of 3 takes 2.75n.
+/// - Sorted, reversed and few-distinct inputs: a scan finds an input in order or reversed; a
+///   partition that exchanged nothing is followed by an insertion sort that gives up after 8
+///   moves, so an already ordered part costs one scan.
 /// - The guarantee: every run (one selection or one sort, and each selection within a sample)
-///   charges the comparisons of each partition to a budget before making it. A selection that
-///   would exceed porSlotSelecao n + folga selects the rest by the median of medians of groups of
-///   five (Blum, Floyd, Pratt, Rivest and Tarjan, 1973); a sort that would exceed
-///   porSlotOrdenacao m bitsDe(m) + folga heapsorts each range it has left. Random and patterned
-///   inputs stay far below the budgets, so the plain path is the one that runs.
-/// - The k smallest for small k: one scan keeps in [0, m) the candidates that come before the k-th
-///   smallest seen so far, and cuts them back to k by a selection whenever m reaches 2k. On random
-///   input about k ln(n/k) elements enter, so the scan is n comparisons whose branch is rarely
-///   taken; an input on which too many enter (reversed, say) is handed to the selection instead.
+///   charges the comparisons of each partition to a budget (partialsort/Orcamento.h) before
+///   making it. A selection that would exceed porSlotSelecao n + folga selects the rest by the
+///   median of medians of groups of five (Blum, Floyd, Pratt, Rivest and Tarjan, 1973), which
+///   stops where a strict weak order could not have left its parts, so that it keeps its bound
+///   for any `menor`; a sort that would exceed porSlotOrdenacao m bitsDe(m) + folga heapsorts
+///   each range it has left, on the library's heap (heap/Peneira.h). Random and patterned inputs
+///   stay far below the budgets, so the plain path is the one that runs.
+/// - The k smallest for small k (and selecionaNesimo's rank near either end): one scan keeps in
+///   [0, m) the candidates that come before the k-th smallest seen so far, and cuts them back to
+///   k by a selection whenever m reaches 2k. On random input about k ln(n/k) elements enter, so
+///   the scan is n comparisons whose branch is rarely taken; cheap elements are judged sixteen at
+///   a time with one branch. An input on which too many enter is handed to the selection.
 ///
 /// Costs (n elements, k the prefix asked for): the bounds below, written once and asserted by the
 /// tests under an adversary that fixes keys as it is asked. Stack O(log n): one call is recursive

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -168,6 +169,10 @@ const TipoDeElemento tipos[] = {tipo<int>("int"),
                                 tipo<long long>("longlong"),
                                 tipo<unsigned>("unsigned"),
                                 tipo<short>("short")};
+
+void PrintTo(const TipoDeElemento& tipo, std::ostream* saida) {
+  *saida << tipo.nome;
+}
 
 class PorTipo : public ::testing::TestWithParam<TipoDeElemento> {};
 
