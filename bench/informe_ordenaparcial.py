@@ -2,16 +2,22 @@
 """Turns runs of the op/ and sel/ benchmarks (bench/OrdenaParcialBench.cpp) into the tables of
 docs/benchmarks.md and checks the targets of ordenaParcial and selecionaNesimo.
 
-    informe_ordenaparcial.py RESULTS.json [MORE.json ...]
+    informe_ordenaparcial.py [--grafico PLOT.png] RESULTS.json [MORE.json ...]
 
 Each file is the JSON output of a run with repetitions (the median of each benchmark is taken,
 and its spread, min to max, over the repetitions); an entry of a later file replaces the same
 entry of an earlier one. Prints, in Markdown, one table a type, shape and n (milliseconds, the
-ratio to the reference in brackets), the spread, and every target that is missed.
+ratio to the reference in brackets), the spread, and every target that is missed. With
+--grafico, also plots time against k for random int at the largest n (with gnuplot; without it,
+one line says the plot is left out).
 """
 import json
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 from collections import defaultdict
 
 STD = ["std::partial_sort", "std::nth_element+sort"]
@@ -141,7 +147,45 @@ def main(paths):
         print("- " + m)
 
 
+def grafico(paths, saida):
+    """Time against k, random int, the largest n, for ordenaParcial and the two std ways."""
+    r = load(paths)
+    ns = [n for (kind, _, t, s, n, _) in r if t == "int" and s == "random"]
+    if not ns:
+        print("no random int results: the plot is left out")
+        return
+    n = max(ns)
+    quem = OURS_OP + STD
+    ks = sorted({k for (kind, _, t, s, nn, k) in r if (t, s, nn) == ("int", "random", n)})
+    if not shutil.which("gnuplot"):
+        print("gnuplot not found: the plot is left out")
+        return
+    with tempfile.TemporaryDirectory() as pasta:
+        dados = os.path.join(pasta, "tempos.dat")
+        with open(dados, "w") as f:
+            for k in ks:
+                linha = [str(k)]
+                for c in quem:
+                    x = r.get(("op", c, "int", "random", n, k))
+                    linha.append(f"{x[0]:.4f}" if x else "NaN")
+                f.write(" ".join(linha) + "\n")
+        curvas = ", ".join(f"'{dados}' using 1:{i + 2} with linespoints title '{c}' noenhanced"
+                           for i, c in enumerate(quem))
+        expoente = len(str(n)) - 1
+        comandos = (f"set terminal pngcairo size 800,500; set output '{saida}';"
+                    f"set logscale xy; set xlabel 'k'; set ylabel 'ms (median)';"
+                    f"set title 'n = 10^{{{expoente}}} random int'; set key top left;"
+                    f"plot {curvas}")
+        subprocess.run(["gnuplot", "-e", comandos], check=True)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
+    argumentos = sys.argv[1:]
+    destino = None
+    if argumentos[:1] == ["--grafico"]:
+        destino, argumentos = argumentos[1], argumentos[2:]
+    if not argumentos:
         sys.exit(__doc__)
-    main(sys.argv[1:])
+    main(argumentos)
+    if destino:
+        grafico(argumentos, destino)

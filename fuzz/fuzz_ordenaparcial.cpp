@@ -4,7 +4,7 @@
 // keys with many repeats. With a consistent order the result is checked against std::sort; with a
 // faulty one the bytes left after the keys give the answers (the keys decide once they run out),
 // and the call must end within its counted bound, touch nothing outside the range and keep its
-// elements.
+// elements. Doubles keep their elements, and on the vectorized path come out with NaN last.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -27,17 +27,23 @@ namespace op = cap4_ordenacaointerna;
   std::abort();
 }
 
-// Runs the chosen function on keys held in an exact-size allocation between two guards.
+// Runs the chosen function on keys held in an exact-size allocation between two guards: one above
+// every key before them and one below every key after them, so that a scan which overruns the
+// range does not stop at a guard but reaches past the allocation, where the sanitizer sees it.
 template <class T, class Menor>
 std::vector<T> roda(const std::vector<T>& chaves, int k, bool seleciona, Menor menor) {
-  std::vector<T> v(chaves.size() + 2, static_cast<T>(-7));
-  std::copy(chaves.begin(), chaves.end(), v.begin() + 1);
+  const T antes = std::numeric_limits<T>::max(), depois = std::numeric_limits<T>::lowest();
+  std::vector<T> v;
+  v.reserve(chaves.size() + 2);
+  v.push_back(antes);
+  v.insert(v.end(), chaves.begin(), chaves.end());
+  v.push_back(depois);
   if (seleciona) {
     op::selecionaNesimo(v.begin() + 1, v.begin() + 1 + k, v.end() - 1, menor);
   } else {
     op::ordenaParcial(v.begin() + 1, v.begin() + 1 + k, v.end() - 1, menor);
   }
-  if (v.front() != static_cast<T>(-7) || v.back() != static_cast<T>(-7)) std::abort();
+  if (v.front() != antes || v.back() != depois) std::abort();
   return std::vector<T>(v.begin() + 1, v.end() - 1);
 }
 
@@ -75,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     // NaN keys under std::less<>: no strict weak order, but a documented result on the
     // vectorized path and a safe one on the generic path.
     std::vector<double> chaves;
+    chaves.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       const unsigned b = bytes.le() % (distintas + 1);
       chaves.push_back(b == distintas ? std::numeric_limits<double>::quiet_NaN()
@@ -82,6 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     const std::vector<double> saida = roda(chaves, k, seleciona, std::less<>());
     if (!mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
+    if (!op::detalhe::vetorizavel<std::vector<double>::iterator, std::less<>>()) return 0;
+    // The vectorized path puts NaN after every number.
+    std::vector<double> esperado = chaves;
+    std::sort(esperado.begin(), esperado.end(), total<double>);
+    auto igual = [](double x, double y) { return !total(x, y) && !total(y, x); };
+    if (seleciona) {
+      if (k < n &&
+          !igual(saida[static_cast<std::size_t>(k)], esperado[static_cast<std::size_t>(k)]))
+        falha("wrong element selected among NaN", n, k, escolha);
+    } else if (!std::equal(saida.begin(), saida.begin() + k, esperado.begin(), igual)) {
+      falha("prefix not the k smallest in order, NaN last", n, k, escolha);
+    }
     return 0;
   }
 

@@ -54,8 +54,12 @@ void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::diffe
   const It k_esimo = primeiro + (k - 1);
   if (usaFiltro(n, k)) {
     // An ascending input costs the filter its scan alone, as nothing enters: only a descending
-    // one is looked for, which would make every element a candidate.
-    if (inverteSeDecrescente(primeiro, ultimo, menor)) return;
+    // one is looked for, which would make every element a candidate, and whose k smallest are
+    // its last k.
+    if (descendente(primeiro, ultimo, menor)) {
+      trocaPontas(primeiro, k, ultimo);
+      return;
+    }
     filtraMenores(primeiro, k, ultimo, menor);
   } else {
     if (ordenaSeMonotono(primeiro, ultimo, menor)) return;
@@ -73,15 +77,21 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
   const auto pequenos = (nesimo - primeiro) + 1;
   const auto grandes = ultimo - nesimo;
   if (pequenos <= n / razaoFiltroSelecao) {
-    if (!inverteSeDecrescente(primeiro, ultimo, menor))
+    if (descendente(primeiro, ultimo, menor)) {
+      trocaPontas(primeiro, pequenos, ultimo);
+    } else {
       filtraMenores(primeiro, pequenos, ultimo, menor);
+    }
     return;
   }
   if (grandes <= n / razaoFiltroSelecao) {
     auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
     const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
-    if (!inverteSeDecrescente(rprimeiro, rultimo, maior))
+    if (descendente(rprimeiro, rultimo, maior)) {
+      trocaPontas(rprimeiro, grandes, rultimo);
+    } else {
       filtraMenores(rprimeiro, grandes, rultimo, maior);
+    }
     return;
   }
   if (!ordenaSeMonotono(primeiro, ultimo, menor)) selecionaFaixa(primeiro, nesimo, ultimo, menor);

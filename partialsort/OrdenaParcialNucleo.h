@@ -646,18 +646,23 @@ constexpr long long comparacoesMonotonia(long long m) {
   return m;
 }
 
-/// Tells whether [lo, hi) is descending, and then reverses it into ascending order: one scan
-/// that stops at the first element out of step.
+/// Tells whether [lo, hi) is descending: one scan that stops at the first element out of step.
 template <class It, class Menor>
-bool inverteSeDecrescente(It lo, It hi, Menor& menor) {
+bool descendente(It lo, It hi, Menor& menor) {
   if (hi - lo < 2) return true;
   It i = lo + 1;
   while (i != hi && !menor(*(i - 1), *i))
     ++i;  // [lo, i) descending
-  if (i != hi) return false;
-  for (It a = lo, b = hi; a < --b; ++a)
-    std::iter_swap(a, b);
-  return true;
+  return i == hi;
+}
+
+/// For a descending [lo, hi) and 2m <= hi - lo: brings its m smallest, ascending, to the front
+/// (they are its last m, reversed), in m exchanges; the others stay behind them, so the m-th is
+/// where a sort puts it. What a small k needs of a descending input, without reversing all of it.
+template <class It>
+void trocaPontas(It lo, typename std::iterator_traits<It>::difference_type m, It hi) {
+  for (typename std::iterator_traits<It>::difference_type i = 0; i < m; ++i)
+    std::iter_swap(lo + i, hi - 1 - i);
 }
 
 /// Tells whether [lo, hi) is ascending, or descending and then reversed into ascending order: one
@@ -669,7 +674,10 @@ bool ordenaSeMonotono(It lo, It hi, Menor& menor) {
   while (i != hi && !menor(*i, *(i - 1)))
     ++i;  // [lo, i) ascending
   if (i == hi) return true;
-  return i == lo + 1 && inverteSeDecrescente(lo, hi, menor);
+  if (i != lo + 1 || !descendente(lo, hi, menor)) return false;
+  for (It a = lo, b = hi; a < --b; ++a)
+    std::iter_swap(a, b);
+  return true;
 }
 
 /// Selects *alvo in [lo, hi) as one run.

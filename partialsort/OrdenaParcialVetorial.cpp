@@ -20,8 +20,9 @@
 // keys hands the rest to the generic selection and its guarantee. A rank near either end is
 // found by the generic filter (a read-only scan) with a vector test of each stretch.
 //
-// Before anything else, an input already in order, or in reverse order, is found by one scan a
-// vector at a time, and then left or reversed.
+// Before anything else, an input already in order, or in reverse order, is found by a scan a
+// vector at a time, and then left, or reversed (for a small k or a rank near either end, only
+// the few keys asked for change places with the first).
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "partialsort/OrdenaParcialVetorial.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
@@ -212,11 +213,13 @@ std::size_t SeparaNaN(T* HWY_RESTRICT v, std::size_t n) {
 constexpr std::size_t limiarEscalar = 256;
 // The sample of a range of m keys: about sqrt(m), between 64 and maximoAmostra.
 constexpr std::size_t maximoAmostra = 1024;
-// Up to k = n / razaoFiltro, ordenaParcial filters the k smallest (see FiltraEOrdena): the
-// measured crossings with the selection, which is the faster for 32-bit keys from about n / 6000
-// and for 64-bit ones from about n / 2500.
+// Up to k = n / razaoFiltro, ordenaParcial filters the k smallest (see FiltraEOrdena), and
+// selecionaNesimo a rank as near either end. Measured on random keys, the selection is the faster
+// for 32-bit keys from about n / 6000; for 64-bit ones the two tie near n / 1000 on doubles
+// (where the filter is 40% slower on uint64, but twice as fast on inputs where few keys enter,
+// as an organ pipe).
 template <class T>
-constexpr std::size_t razaoFiltro = sizeof(T) == 4 ? 8192 : 2048;
+constexpr std::size_t razaoFiltro = sizeof(T) == 4 ? 8192 : 1000;
 // Keys partitioned per key of the range before the generic selection takes over: random keys use
 // about 1.3.
 constexpr std::size_t porSlot = 8;
@@ -391,14 +394,12 @@ bool Corrida(const T* HWY_RESTRICT v, std::size_t n) {
   return true;
 }
 
-// Whether v[0, n) is in order already, or against it and then reversed into order: two scans that
-// stop at the first key out of step, so that other inputs pay a vector each.
-template <class T, bool decrescente>
-bool OrdenaSeMonotono(T* HWY_RESTRICT v, std::size_t n) {
-  if (Corrida<T, decrescente, false>(v, n)) return true;
-  if (!Corrida<T, decrescente, true>(v, n)) return false;
-  std::reverse(v, v + n);
-  return true;
+// For v[0, n) against the order and 2m <= n: its m first in order are its last m, reversed;
+// they change places with the first m, so the m-th is where a sort puts it.
+template <class T>
+void TrocaPontas(T* HWY_RESTRICT v, std::size_t m, std::size_t n) {
+  for (std::size_t i = 0; i < m; ++i)
+    std::swap(v[i], v[n - 1 - i]);
 }
 
 // ordenaParcial for a small k: one read-only scan against the k-th smallest so far, a vector
@@ -419,8 +420,12 @@ void FiltraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
 // selecionaNesimo for a rank within n / razaoFiltro of either end: the filter of the few smallest,
 // or of the few largest over the keys reversed, under the order reversed.
 template <class T, bool decrescente>
-bool FiltraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
+bool FiltraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool contra) {
   const std::size_t pequenos = alvo + 1, grandes = n - alvo;
+  if (contra && (pequenos <= n / razaoFiltro<T> || grandes <= n / razaoFiltro<T>)) {
+    TrocaPontas(v, std::min(pequenos, grandes), n);
+    return true;
+  }
   if (pequenos <= n / razaoFiltro<T>) {
     detalhe::AntesComNaN<T, decrescente> antes;
     detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(pequenos), v + n, antes,
@@ -436,43 +441,62 @@ bool FiltraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
   return false;
 }
 
-template <class T>
-void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
-  if (decrescente ? OrdenaSeMonotono<T, true>(v, n) : OrdenaSeMonotono<T, false>(v, n)) return;
-  if (decrescente ? FiltraNaPonta<T, true>(v, n, alvo) : FiltraNaPonta<T, false>(v, n, alvo))
-    return;
-  if (decrescente) {
-    Seleciona<T, true>(v, n, alvo);
+template <class T, bool decrescente>
+void SelecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
+  if (Corrida<T, decrescente, false>(v, n)) return;  // in order already
+  const bool contra = Corrida<T, decrescente, true>(v, n);
+  if (FiltraNaPonta<T, decrescente>(v, n, alvo, contra)) return;
+  if (contra) {
+    std::reverse(v, v + n);
   } else {
-    Seleciona<T, false>(v, n, alvo);
+    Seleciona<T, decrescente>(v, n, alvo);
   }
 }
 
 template <class T>
-void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
-  if (decrescente ? OrdenaSeMonotono<T, true>(v, n) : OrdenaSeMonotono<T, false>(v, n)) return;
+void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
+  if (decrescente) {
+    SelecionaNoSentido<T, true>(v, n, alvo);
+  } else {
+    SelecionaNoSentido<T, false>(v, n, alvo);
+  }
+}
+
+template <class T, bool decrescente>
+void OrdenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
+  if (Corrida<T, decrescente, false>(v, n)) return;  // in order already
+  const bool contra = Corrida<T, decrescente, true>(v, n);
+  if (contra && 2 * k <= n) {
+    TrocaPontas(v, k, n);
+    return;
+  }
+  if (contra) {
+    std::reverse(v, v + n);
+    return;
+  }
   if (k <= n / razaoFiltro<T>) {
-    if (decrescente) {
-      FiltraEOrdena<T, true>(v, n, k);
-    } else {
-      FiltraEOrdena<T, false>(v, n, k);
-    }
+    FiltraEOrdena<T, decrescente>(v, n, k);
     return;
   }
   if (k == n) {
     OrdenaPrefixo(v, SeparaNaN(v, n), decrescente);  // VQSort is given numbers only
     return;
   }
-  if (decrescente) {
-    Seleciona<T, true>(v, n, k - 1);
-  } else {
-    Seleciona<T, false>(v, n, k - 1);
-  }
+  Seleciona<T, decrescente>(v, n, k - 1);
   std::size_t ordenar = k - 1;  // v[k - 1] is in place
   if constexpr (std::is_floating_point<T>::value) {
     if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);  // fewer than k numbers
   }
   OrdenaPrefixo(v, ordenar, decrescente);
+}
+
+template <class T>
+void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
+  if (decrescente) {
+    OrdenaParcialNoSentido<T, true>(v, n, k);
+  } else {
+    OrdenaParcialNoSentido<T, false>(v, n, k);
+  }
 }
 
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses

@@ -459,6 +459,12 @@ void confereNaNDoTipo() {
       }
       confereNaN(v, std::less<>());
       confereNaN(v, std::greater<T>());
+      // Already in order, NaN last, and in reverse order, NaN first.
+      std::sort(v.begin(), v.end(),
+                [](T a, T b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
+      confereNaN(v, std::less<>());
+      std::reverse(v.begin(), v.end());
+      confereNaN(v, std::less<>());
     }
 }
 
