@@ -47,6 +47,7 @@ void registraOrdenacoes();
 void registraOrdenacoesEmFaixas();
 void registraHeap();
 void registraFPHeap();
+void registraOrdenaParcial();
 
 }  // namespace bancada
 

@@ -1,6 +1,6 @@
-// The benchmark suite: the six partial sorts on items and on plain ranges, and the heap, side by
-// side with the standard library. `--smoke` runs every benchmark once on small inputs, to check
-// that the suite works.
+// The benchmark suite: the six partial sorts on items and on plain ranges, the heap, and
+// ordenaParcial and selecionaNesimo, side by side with the standard library and others. `--smoke`
+// runs every benchmark once on small inputs, to check that the suite works.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   bancada::registraOrdenacoesEmFaixas();
   bancada::registraHeap();
   bancada::registraFPHeap();
+  bancada::registraOrdenaParcial();
   benchmark::Initialize(&quantos, argumentos.data());
   if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -21,6 +21,12 @@ if(ORDENACAOINTERNA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
+# Built with Highway, the installed CMake package and .pc file ask for it, so the Debian package
+# depends on it (the libraries found by dpkg-shlibdeps are added to this).
+if(ORDENACAOINTERNA_COM_HIGHWAY)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy-dev (>= 1.0)")
+endif()
+
 # The source package, should anyone make one, holds what git would hold.
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/node_modules/")
 
