@@ -14,7 +14,7 @@
 #include "partialsort/OrdenaParcial.h"
 #include "tests/support/FormasDeEntrada.h"
 
-#ifdef ORDENACAOINTERNA_BENCH_PDQSORT
+#ifdef ORDENACAOINTERNA_BENCH_BOOST
 #include <boost/sort/pdqsort/pdqsort.hpp>
 #endif
 #ifdef ORDENACAOINTERNA_BENCH_VQSORT
@@ -95,7 +95,7 @@ std::vector<Concorrente<T>> concorrentes() {
        },
        false, false},
       {"std::sort", [](std::vector<T>& v, int) { std::sort(v.begin(), v.end()); }, true, false},
-#ifdef ORDENACAOINTERNA_BENCH_PDQSORT
+#ifdef ORDENACAOINTERNA_BENCH_BOOST
       {"pdqsort", [](std::vector<T>& v, int) { boost::sort::pdqsort(v.begin(), v.end()); }, true,
        false},
 #endif
