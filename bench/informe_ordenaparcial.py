@@ -29,9 +29,11 @@ NAME = re.compile(r"^(op|sel)/([^/]+)/([^/]+)/([^/]+)/n:(\d+)/k:(\d+)")
 
 
 def load(paths):
-    """{(kind, contender, type, shape, n, k): (median ms, min ms, max ms)}."""
+    """{(kind, contender, type, shape, n, k): (median ms, min ms, max ms)}, and the coefficients of
+    variation of the runs that kept only their aggregates, by the same key."""
     runs = defaultdict(list)
     medians = {}
+    cvs = {}
     for path in paths:
         with open(path) as f:
             data = json.load(f)
@@ -47,9 +49,12 @@ def load(paths):
                 seen.add(key)
                 runs[key] = []
                 medians.pop(key, None)
+                cvs.pop(key, None)
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
                     medians[key] = ms
+                elif b.get("aggregate_name") == "cv":
+                    cvs[key] = b["real_time"]  # a fraction, whatever the time unit
             else:
                 runs[key].append(ms)
     result = {}
@@ -59,7 +64,7 @@ def load(paths):
         if median is None:
             continue
         result[key] = (median, times[0] if times else median, times[-1] if times else median)
-    return result
+    return result, cvs
 
 
 def fmt(x):
@@ -67,12 +72,13 @@ def fmt(x):
 
 
 def main(paths):
-    r = load(paths)
+    r, cvs = load(paths)
     groups = sorted({(t, s, n) for (_, _, t, s, n, _) in r})
     misses, spreads = [], []
     for key, (med, lo, hi) in r.items():
-        if med > 0:
+        if med > 0 and hi > lo:
             spreads.append((hi - lo) / med)
+    variacoes = sorted(cvs.values())
     for tipo, shape, n in groups:
         ks = sorted({k for (_, _, t, s, nn, k) in r if (t, s, nn) == (tipo, shape, n)})
         get = lambda kind, who, k: r.get((kind, who, tipo, shape, n, k), (None,))[0]
@@ -142,6 +148,11 @@ def main(paths):
         print(f"\nSpread over the repetitions, (max - min) / median: median "
               f"{100 * spreads[len(spreads) // 2]:.1f}%, 90th percentile "
               f"{100 * spreads[int(0.9 * (len(spreads) - 1))]:.1f}%, largest {100 * spreads[-1]:.0f}%.")
+    if variacoes:
+        print(f"\nCoefficient of variation over the repetitions (runs that kept only their "
+              f"aggregates): median {100 * variacoes[len(variacoes) // 2]:.1f}%, 90th percentile "
+              f"{100 * variacoes[int(0.9 * (len(variacoes) - 1))]:.1f}%, largest "
+              f"{100 * variacoes[-1]:.0f}%.")
     print("\nTargets missed:" if misses else "\nEvery target met.")
     for m in misses:
         print("- " + m)
@@ -149,7 +160,7 @@ def main(paths):
 
 def grafico(paths, saida):
     """Time against k, random int, the largest n, for ordenaParcial and the two std ways."""
-    r = load(paths)
+    r, _ = load(paths)
     ns = [n for (kind, _, t, s, n, _) in r if t == "int" and s == "random"]
     if not ns:
         print("no random int results: the plot is left out")
