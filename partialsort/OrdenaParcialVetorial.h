@@ -71,7 +71,7 @@ constexpr bool vetorizavel() {
 }
 
 /// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n. Declared in every
-//// build, so that the calls compile; defined, and called, only in a build with Highway.
+/// build, so that the calls compile; defined, and called, only in a build with Highway.
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
 #define ORDENACAOINTERNA_DECLARA_VETORIAL(T)                                       \
   void selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente); \
