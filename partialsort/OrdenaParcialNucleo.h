@@ -203,6 +203,25 @@ bool varreHoare(It& l, It& r, Predicado& vaiAEsquerda) {
   return trocou;
 }
 
+/// Calls julga(i) for i in [0, tam), unrolled by eight so that the judgements of eight elements
+/// overlap.
+template <class D, class Julga>
+void julgaBloco(D tam, Julga julga) {
+  D i = 0;
+  for (; i + 8 <= tam; i += 8) {
+    julga(i);
+    julga(i + 1);
+    julga(i + 2);
+    julga(i + 3);
+    julga(i + 4);
+    julga(i + 5);
+    julga(i + 6);
+    julga(i + 7);
+  }
+  for (; i < tam; ++i)
+    julga(i);
+}
+
 /// Moves the elements of [l, r) that `vaiAEsquerda` picks before the others and returns where
 /// the others begin; `trocou` tells whether any element moved. Cheap elements go block-wise,
 /// every element judged once into a block's offsets and no branch taken on a verdict; others
@@ -233,43 +252,17 @@ It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
       }
       if (numE == 0) {
         iniE = 0;
-        auto julga = [&](D i) {
+        julgaBloco(tamE, [&](D i) {
           desvioE[numE] = static_cast<unsigned char>(i);
           numE += !vaiAEsquerda(l[i]);
-        };
-        D i = 0;
-        for (; i + 8 <= tamE; i += 8) {  // unrolled: the judgements of eight elements overlap
-          julga(i);
-          julga(i + 1);
-          julga(i + 2);
-          julga(i + 3);
-          julga(i + 4);
-          julga(i + 5);
-          julga(i + 6);
-          julga(i + 7);
-        }
-        for (; i < tamE; ++i)
-          julga(i);
+        });
       }
       if (numD == 0) {
         iniD = 0;
-        auto julga = [&](D i) {
+        julgaBloco(tamD, [&](D i) {
           desvioD[numD] = static_cast<unsigned char>(i);
           numD += vaiAEsquerda(*(r - 1 - i));
-        };
-        D i = 0;
-        for (; i + 8 <= tamD; i += 8) {
-          julga(i);
-          julga(i + 1);
-          julga(i + 2);
-          julga(i + 3);
-          julga(i + 4);
-          julga(i + 5);
-          julga(i + 6);
-          julga(i + 7);
-        }
-        for (; i < tamD; ++i)
-          julga(i);
+        });
       }
       const D num = numE < numD ? numE : numD;
       if (num > 0) {

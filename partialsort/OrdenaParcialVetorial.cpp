@@ -507,12 +507,7 @@ void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool d
   void OrdenaParcial##Nome(T* v, std::size_t n, std::size_t k, bool decrescente) { \
     OrdenaParcialChaves(v, n, k, decrescente);                                     \
   }
-ORDENACAOINTERNA_ENTRADAS(std::int32_t, I32)
-ORDENACAOINTERNA_ENTRADAS(std::uint32_t, U32)
-ORDENACAOINTERNA_ENTRADAS(std::int64_t, I64)
-ORDENACAOINTERNA_ENTRADAS(std::uint64_t, U64)
-ORDENACAOINTERNA_ENTRADAS(float, F32)
-ORDENACAOINTERNA_ENTRADAS(double, F64)
+ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_ENTRADAS)
 #undef ORDENACAOINTERNA_ENTRADAS
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -532,12 +527,7 @@ namespace cap4_ordenacaointerna {
   void detalhe::ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente) { \
     HWY_DYNAMIC_DISPATCH(OrdenaParcial##Nome)(v, n, k, decrescente);                          \
   }
-ORDENACAOINTERNA_DESPACHO(std::int32_t, I32)
-ORDENACAOINTERNA_DESPACHO(std::uint32_t, U32)
-ORDENACAOINTERNA_DESPACHO(std::int64_t, I64)
-ORDENACAOINTERNA_DESPACHO(std::uint64_t, U64)
-ORDENACAOINTERNA_DESPACHO(float, F32)
-ORDENACAOINTERNA_DESPACHO(double, F64)
+ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_DESPACHO)
 #undef ORDENACAOINTERNA_DESPACHO
 // NOLINTEND(bugprone-macro-parentheses)
 

@@ -70,18 +70,23 @@ constexpr bool vetorizavel() {
 #endif
 }
 
+/// The key types of the vectorized path, each with the suffix of its entry points in
+/// OrdenaParcialVetorial.cpp: the one list that declares, defines and dispatches them.
+#define ORDENACAOINTERNA_CHAVES_VETORIAIS(X) \
+  X(std::int32_t, I32)                       \
+  X(std::uint32_t, U32)                      \
+  X(std::int64_t, I64)                       \
+  X(std::uint64_t, U64)                      \
+  X(float, F32)                              \
+  X(double, F64)
+
 /// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n. Declared in every
 /// build, so that the calls compile; defined, and called, only in a build with Highway.
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
-#define ORDENACAOINTERNA_DECLARA_VETORIAL(T)                                       \
+#define ORDENACAOINTERNA_DECLARA_VETORIAL(T, Nome)                                 \
   void selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente); \
   void ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente);
-ORDENACAOINTERNA_DECLARA_VETORIAL(std::int32_t)
-ORDENACAOINTERNA_DECLARA_VETORIAL(std::uint32_t)
-ORDENACAOINTERNA_DECLARA_VETORIAL(std::int64_t)
-ORDENACAOINTERNA_DECLARA_VETORIAL(std::uint64_t)
-ORDENACAOINTERNA_DECLARA_VETORIAL(float)
-ORDENACAOINTERNA_DECLARA_VETORIAL(double)
+ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_DECLARA_VETORIAL)
 #undef ORDENACAOINTERNA_DECLARA_VETORIAL
 // NOLINTEND(bugprone-macro-parentheses)
 
