@@ -103,31 +103,30 @@ def main(paths):
                 else:
                     cells.append(fmt(x))
             print(f"| {k} | " + " | ".join(cells) + " |")
-            # The targets.
-            arit = tipo in ARITHMETIC
-            for c in OURS_OP:
-                x = get("op", c, k)
-                if x is None or best is None:
-                    continue
-                ratio = x / best
-                limit = 1.0
-                if shape == "random" and arit:
-                    if c.endswith("<lambda>") and k >= n // 100:
-                        limit = 0.7
-                    if c.endswith("<less>") and k >= n // 10:
-                        limit = 0.4
-                if ratio > limit:
-                    misses.append(f"op {c} {tipo} {shape} n={n} k={k}: {ratio:.2f}x (target {limit})")
-            for c in OURS_SEL:
-                x = get("sel", c, k)
-                if x is None or nth is None:
-                    continue
-                ratio = x / nth
-                limit = 1.0
-                if shape == "random" and arit:
-                    limit = 0.7 if c.endswith("<lambda>") else 0.5
-                if ratio > limit:
-                    misses.append(f"sel {c} {tipo} {shape} n={n} k={k}: {ratio:.2f}x (target {limit})")
+            # The targets: no slower than the reference anywhere, and more on random numbers.
+            arit = shape == "random" and tipo in ARITHMETIC
+
+            def limite_op(c):
+                if arit and c.endswith("<lambda>") and k >= n // 100:
+                    return 0.7
+                if arit and c.endswith("<less>") and k >= n // 10:
+                    return 0.4
+                return 1.0
+
+            def limite_sel(c):
+                if arit:
+                    return 0.7 if c.endswith("<lambda>") else 0.5
+                return 1.0
+
+            for kind, quem, ref, limite in (("op", OURS_OP, best, limite_op),
+                                            ("sel", OURS_SEL, nth, limite_sel)):
+                for c in quem:
+                    x = get(kind, c, k)
+                    if x is None or ref is None:
+                        continue
+                    if x / ref > limite(c):
+                        misses.append(f"{kind} {c} {tipo} {shape} n={n} k={k}: {x / ref:.2f}x "
+                                      f"(target {limite(c)})")
         full = {c: get("op", c, n) for c in FULL + OURS_OP}
         if full.get("std::sort") is not None:
             parts = [f"{c} {fmt(full[c])}" for c in FULL if full[c] is not None]

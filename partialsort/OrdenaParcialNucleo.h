@@ -452,6 +452,18 @@ template <class It, class Menor>
 void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, nucleo::Orcamento& orcamento,
                                 bool antecessor) {
   using D = typename std::iterator_traits<It>::difference_type;
+  // Partitions [lo, hi) around the pivot *lo, its equals to the right, and keeps the part that
+  // holds alvo; true when alvo is the pivot's place, which ends the selection.
+  auto divideComIguaisADireita = [&]() {
+    const It pivo = particaoDireita(lo, hi, menor).pivo;
+    if (alvo < pivo) {
+      hi = pivo;
+    } else if (pivo < alvo) {
+      lo = pivo + 1;
+      antecessor = true;
+    }
+    return alvo == pivo;
+  };
   for (;;) {  // alvo in [lo, hi)
     const D m = hi - lo;
     if (m <= folhaSelecao) {
@@ -472,14 +484,7 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, nucleo::Orc
         lo = pivo + 1;
         continue;
       }
-      const It pivo = particaoDireita(lo, hi, menor).pivo;
-      if (alvo == pivo) return;
-      if (alvo < pivo) {
-        hi = pivo;
-      } else {
-        lo = pivo + 1;
-        antecessor = true;
-      }
+      if (divideComIguaisADireita()) return;
       continue;
     }
     const D s = tamanhoAmostra(m);
@@ -516,14 +521,7 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, nucleo::Orc
       acima += menor(*lo, *x) ? 0 : 1;
     if (t < static_cast<double>(abaixo)) {
       // The target comes before the pivot's equals: they go right with what follows them.
-      const It pivo = particaoDireita(lo, hi, menor).pivo;
-      if (alvo == pivo) return;
-      if (alvo < pivo) {
-        hi = pivo;
-      } else {
-        lo = pivo + 1;
-        antecessor = true;
-      }
+      if (divideComIguaisADireita()) return;
     } else if (t >= static_cast<double>(acima)) {
       // The target follows the pivot's equals: they go left with what comes before them.
       const It pivo = particaoEsquerda(lo, hi, menor);
