@@ -76,10 +76,6 @@ namespace hn = hwy::HWY_NAMESPACE;
 // The order of the keys: `antes(a, b)` when a goes before b.
 template <bool decrescente>
 struct Sentido {
-  template <class T>
-  static bool antes(T a, T b) {
-    return decrescente ? b < a : a < b;
-  }
   template <class D, class V>
   static auto antes(D, V a, V b) {
     if constexpr (decrescente) {
@@ -287,17 +283,10 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
       --a;
     while (b < s && !antes(p, amostra[b]))
       ++b;
-    if (t < static_cast<double>(a)) {
-      // The target likely comes before p: the keys before p go first.
-      const std::size_t c = separa(p, false);
-      if (alvo < lo + c) {
-        hi = lo + c;
-      } else {
-        lo += c;
-      }
-    } else if (t >= static_cast<double>(b)) {
-      // The target likely comes after p's equals: the keys not after p go first.
-      const std::size_t c = separa(p, true);
+    if (t < static_cast<double>(a) || t >= static_cast<double>(b)) {
+      // The target likely comes before p, or after p's equals: the keys before p, or those not
+      // after it, go first.
+      const std::size_t c = separa(p, t >= static_cast<double>(b));
       if (alvo < lo + c) {
         hi = lo + c;
       } else {
@@ -368,6 +357,17 @@ void OrdenaPrefixo(T* HWY_RESTRICT v, std::size_t m, bool decrescente) {
   }
 }
 
+// Orders the k - 1 keys before v[k - 1], which is in place, by VQSort; when v[k - 1] is NaN there
+// were fewer than k numbers, and the NaN keys among them are moved behind the numbers first.
+template <class T>
+void OrdenaAntesDoK(T* HWY_RESTRICT v, std::size_t k, bool decrescente) {
+  std::size_t ordenar = k - 1;
+  if constexpr (std::is_floating_point<T>::value) {
+    if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);
+  }
+  OrdenaPrefixo(v, ordenar, decrescente);
+}
+
 // Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
 // the order asked (no key comes before the one before it) or, `descendente`, against it (no key
 // comes before the one after it). NaN is after every number.
@@ -394,14 +394,6 @@ bool Corrida(const T* HWY_RESTRICT v, std::size_t n) {
   return true;
 }
 
-// For v[0, n) against the order and 2m <= n: its m first in order are its last m, reversed;
-// they change places with the first m, so the m-th is where a sort puts it.
-template <class T>
-void TrocaPontas(T* HWY_RESTRICT v, std::size_t m, std::size_t n) {
-  for (std::size_t i = 0; i < m; ++i)
-    std::swap(v[i], v[n - 1 - i]);
-}
-
 // ordenaParcial for a small k: one read-only scan against the k-th smallest so far, a vector
 // comparison a stretch, in place of partitions that write every key; NaN keys never enter
 // while k numbers are known.
@@ -410,11 +402,7 @@ void FiltraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
   detalhe::AntesComNaN<T, decrescente> antes;
   detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + n, antes,
                          TriagemVetorial<T, decrescente>());
-  std::size_t ordenar = k - 1;  // v[k - 1] is in place
-  if constexpr (std::is_floating_point<T>::value) {
-    if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);  // fewer than k numbers
-  }
-  OrdenaPrefixo(v, ordenar, decrescente);
+  OrdenaAntesDoK(v, k, decrescente);
 }
 
 // selecionaNesimo for a rank within n / razaoFiltro of either end: the filter of the few smallest,
@@ -423,7 +411,7 @@ template <class T, bool decrescente>
 bool FiltraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool contra) {
   const std::size_t pequenos = alvo + 1, grandes = n - alvo;
   if (contra && (pequenos <= n / razaoFiltro<T> || grandes <= n / razaoFiltro<T>)) {
-    TrocaPontas(v, std::min(pequenos, grandes), n);
+    detalhe::trocaPontas(v, static_cast<std::ptrdiff_t>(std::min(pequenos, grandes)), v + n);
     return true;
   }
   if (pequenos <= n / razaoFiltro<T>) {
@@ -467,7 +455,7 @@ void OrdenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
   if (Corrida<T, decrescente, false>(v, n)) return;  // in order already
   const bool contra = Corrida<T, decrescente, true>(v, n);
   if (contra && 2 * k <= n) {
-    TrocaPontas(v, k, n);
+    detalhe::trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
     return;
   }
   if (contra) {
@@ -483,11 +471,7 @@ void OrdenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
     return;
   }
   Seleciona<T, decrescente>(v, n, k - 1);
-  std::size_t ordenar = k - 1;  // v[k - 1] is in place
-  if constexpr (std::is_floating_point<T>::value) {
-    if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);  // fewer than k numbers
-  }
-  OrdenaPrefixo(v, ordenar, decrescente);
+  OrdenaAntesDoK(v, k, decrescente);
 }
 
 template <class T>
