@@ -51,6 +51,7 @@
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALNUCLEO_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALNUCLEO_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -666,8 +667,7 @@ bool ordenaSeMonotono(It lo, It hi, Menor& menor) {
     ++i;  // [lo, i) ascending
   if (i == hi) return true;
   if (i != lo + 1 || !descendente(lo, hi, menor)) return false;
-  for (It a = lo, b = hi; a < --b; ++a)
-    std::iter_swap(a, b);
+  std::reverse(lo, hi);
   return true;
 }
 
@@ -784,10 +784,6 @@ void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, 
   if (m > k) selecionaFaixa(lo, limiar, lo + m, menor);
 }
 
-}  // namespace detalhe
-
-namespace detalhe {
-
 /// Most comparisons of one budgeted selection over m elements (selecionaFaixa): the budget, at
 /// most one leaf past it for each run still open (bitsDe(m) of them, as each sample is at most an
 /// eighth of its range), and the median of medians over those runs' ranges, at most 8/7 m.
@@ -839,9 +835,8 @@ constexpr long long limiteComparacoesOrdena(long long m) {
 /// of at most 2k elements; a selection of the k-th and a sort of the k - 1 before it follow.
 constexpr long long limiteComparacoesOrdenaParcial(long long n, long long k) {
   if (k <= 0 || n <= 1) return 0;
-  if (k > n) k = n;
+  if (k >= n) return detalhe::comparacoesMonotonia(n) + limiteComparacoesOrdena(n);
   long long total = limiteComparacoesSeleciona(n) + limiteComparacoesOrdena(k - 1);
-  if (k == n) total = detalhe::comparacoesMonotonia(n) + limiteComparacoesOrdena(n);
   if (detalhe::usaFiltro(n, k)) total += 2 * n + detalhe::comparacoesCortes(n, k);
   return total;
 }

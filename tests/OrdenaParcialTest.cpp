@@ -26,10 +26,6 @@ namespace {
 namespace op = cap4_ordenacaointerna;
 using teste::Forma;
 
-const Forma formas[] = {Forma::aleatoria, Forma::crescente,       Forma::decrescente,
-                        Forma::iguais,    Forma::poucasChaves,    Forma::tubos,
-                        Forma::serra,     Forma::matadorMediana3, Forma::metadeOrdenada};
-
 template <class T>
 T deChave(int chave) {
   if constexpr (std::is_same<T, std::string>::value) {
@@ -90,7 +86,7 @@ std::vector<int> valoresDeK(int n) {
 template <class T, class Menor>
 void confereFormas(Menor menor) {
   for (int n : {0, 1, 2, 3, 17, 100, 1000, 6000})
-    for (Forma forma : formas) {
+    for (Forma forma : teste::todasAsFormas) {
       const std::uint32_t semente = 77u * static_cast<std::uint32_t>(n) + 3;
       const std::vector<T> entrada = valores<T>(forma, n, semente);
       std::vector<T> esperado = entrada;
