@@ -345,12 +345,14 @@ std::string preparaChaves(const Pedido& pedido, int menor, std::vector<int>& cha
 
 }  // namespace
 
-const char* TestaRastro::uso() {
-  return "Uso: sorttrace [--html] [-o arquivo] <metodo|todos> <k> (<chaves...> | --semente <s> "
-         "<n>)\n"
-         "     sorttrace [--html] [-o arquivo] heap (<chaves...> | --semente <s> <n>)\n"
-         "metodos: selecaoParcial insercaoParcial insercaoParcial2 heapsortParcial "
-         "quicksortParcial tevosortParcial\n";
+std::string TestaRastro::uso() {
+  std::string texto =
+      "Uso: sorttrace [--html] [-o arquivo] <metodo|todos> <k> (<chaves...> | --semente <s> <n>)\n"
+      "     sorttrace [--html] [-o arquivo] heap (<chaves...> | --semente <s> <n>)\n"
+      "metodos:";
+  for (const Metodo& m : metodos())
+    texto += std::string(" ") + m.nome;
+  return texto + "\n";
 }
 
 std::string TestaRastro::ajuda(const std::string& nome) {

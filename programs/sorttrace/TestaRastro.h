@@ -93,8 +93,8 @@ class TestaRastro {
   /// Reads `argumentos` (without the program name) and, when they ask for a document, runs the
   /// traces and makes their JSON. Writes nothing and touches no file.
   static Resposta responde(const std::vector<std::string>& argumentos);
-  /// The usage lines written when no argument is given.
-  static const char* uso();
+  /// The usage lines written when no argument is given, the methods named from metodos().
+  static std::string uso();
   /// The help text, its usage line naming the program `nome`.
   static std::string ajuda(const std::string& nome);
 
