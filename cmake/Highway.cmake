@@ -2,8 +2,9 @@
 # joins the library, compiled for every instruction set Highway targets and dispatched at run time,
 # and ORDENACAOINTERNA_COM_HIGHWAY tells the headers, of this build and of the installed package,
 # to call it. Without Highway the generic path serves every type. Sets ORDENACAOINTERNA_COM_HIGHWAY
-# for the package files.
-find_package(hwy 1.0 QUIET)
+# for the package files, and ORDENACAOINTERNA_HWY_MINIMA, the oldest Highway they accept.
+set(ORDENACAOINTERNA_HWY_MINIMA 1.0)
+find_package(hwy ${ORDENACAOINTERNA_HWY_MINIMA} QUIET)
 if(hwy_FOUND)
   set(ORDENACAOINTERNA_COM_HIGHWAY ON)
   target_sources(ordenacaointerna PRIVATE partialsort/OrdenaParcialVetorial.cpp)

@@ -24,7 +24,7 @@ endif()
 # Built with Highway, the installed CMake package and .pc file ask for it, so the Debian package
 # depends on it (the libraries found by dpkg-shlibdeps are added to this).
 if(ORDENACAOINTERNA_COM_HIGHWAY)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy-dev (>= 1.0)")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy-dev (>= ${ORDENACAOINTERNA_HWY_MINIMA})")
 endif()
 
 # The source package, should anyone make one, holds what git would hold.
