@@ -6,7 +6,6 @@
 // and the call must end within its counted bound, touch nothing outside the range and keep its
 // elements. Doubles keep their elements, and on the vectorized path come out with NaN last.
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "partialsort/OrdenaParcial.h"
+#include "tests/support/ConfereOrdenaParcial.h"
 #include "tests/support/SessaoHeap.h"  // LeitorDeBytes
 
 namespace {
@@ -32,7 +32,7 @@ namespace op = cap4_ordenacaointerna;
 // range does not stop at a guard but reaches past the allocation, where the sanitizer sees it.
 template <class T, class Menor>
 std::vector<T> roda(const std::vector<T>& chaves, int k, bool seleciona, Menor menor) {
-  const T antes = std::numeric_limits<T>::max(), depois = std::numeric_limits<T>::lowest();
+  const auto [antes, depois] = teste::guardas<T>();
   std::vector<T> v;
   v.reserve(chaves.size() + 2);
   v.push_back(antes);
@@ -45,23 +45,6 @@ std::vector<T> roda(const std::vector<T>& chaves, int k, bool seleciona, Menor m
   }
   if (v.front() != antes || v.back() != depois) std::abort();
   return std::vector<T>(v.begin() + 1, v.end() - 1);
-}
-
-// A total order of the keys, NaN last, to compare multisets.
-template <class T>
-bool total(T a, T b) {
-  if constexpr (std::is_floating_point<T>::value) {
-    if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
-  }
-  return a < b;
-}
-
-template <class T>
-bool mesmosElementos(std::vector<T> a, std::vector<T> b) {
-  std::sort(a.begin(), a.end(), total<T>);
-  std::sort(b.begin(), b.end(), total<T>);
-  return std::equal(a.begin(), a.end(), b.begin(),
-                    [](T x, T y) { return !total(x, y) && !total(y, x); });
 }
 
 }  // namespace
@@ -88,17 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                                       : static_cast<double>(b));
     }
     const std::vector<double> saida = roda(chaves, k, seleciona, std::less<>());
-    if (!mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
+    if (!teste::mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
     if (!op::detalhe::vetorizavel<std::vector<double>::iterator, std::less<>>()) return 0;
     // The vectorized path puts NaN after every number.
     std::vector<double> esperado = chaves;
-    std::sort(esperado.begin(), esperado.end(), total<double>);
-    auto igual = [](double x, double y) { return !total(x, y) && !total(y, x); };
+    std::sort(esperado.begin(), esperado.end(), teste::antesNaNPorUltimo<double>);
     if (seleciona) {
-      if (k < n &&
-          !igual(saida[static_cast<std::size_t>(k)], esperado[static_cast<std::size_t>(k)]))
+      if (k < n && !teste::mesmaChave(saida[static_cast<std::size_t>(k)],
+                                      esperado[static_cast<std::size_t>(k)]))
         falha("wrong element selected among NaN", n, k, escolha);
-    } else if (!std::equal(saida.begin(), saida.begin() + k, esperado.begin(), igual)) {
+    } else if (!std::equal(saida.begin(), saida.begin() + k, esperado.begin(),
+                           teste::mesmaChave<double>)) {
       falha("prefix not the k smallest in order, NaN last", n, k, escolha);
     }
     return 0;
@@ -115,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     return bytes.le() % 2 == 1;
   };
   const std::vector<int> saida = roda(chaves, k, seleciona, menor);
-  if (!mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
+  if (!teste::mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
   const long long limite =
       seleciona ? op::limiteComparacoesSeleciona(n) : op::limiteComparacoesOrdenaParcial(n, k);
   if (perguntas > limite) falha("more comparisons than the bound", n, k, escolha);

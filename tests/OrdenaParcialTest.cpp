@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "partialsort/OrdenaParcial.h"
+#include "tests/support/ConfereOrdenaParcial.h"
 #include "tests/support/FormasDeEntrada.h"
 
 namespace {
@@ -283,36 +284,6 @@ TEST(OrdenaParcial, FallbacksKeepTheirBounds) {
   }
 }
 
-// Guards for the safety checks: a key above every other before the range and one below every
-// other after it, so that a scan which overruns the range does not stop at them.
-template <class T>
-std::pair<T, T> guardas() {
-  if constexpr (std::is_same<T, std::string>::value) {
-    return {"~~~~", ""};
-  } else {
-    return {std::numeric_limits<T>::max(), std::numeric_limits<T>::lowest()};
-  }
-}
-
-template <class T>
-bool mesmosElementos(std::vector<T> a, std::vector<T> b) {
-  auto total = [](const T& x, const T& y) {
-    if constexpr (std::is_floating_point<T>::value) {
-      if (std::isnan(x) || std::isnan(y)) return !std::isnan(x) && std::isnan(y);
-    }
-    return x < y;
-  };
-  auto igual = [](const T& x, const T& y) {
-    if constexpr (std::is_floating_point<T>::value) {
-      if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
-    }
-    return x == y;
-  };
-  std::sort(a.begin(), a.end(), total);
-  std::sort(b.begin(), b.end(), total);
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), igual);
-}
-
 // Faulty orders: the call ends and the range keeps its elements, twice. Once in an allocation of
 // exactly its size, through pointers (the vectorized path where it applies), so that the
 // sanitizers see any access outside it; once between guards that no overrun stops at, through
@@ -330,16 +301,16 @@ void confereSeguranca(const std::vector<T>& entrada, int k, Menor menor, bool se
   std::unique_ptr<T[]> exato(new T[n]);
   std::copy(entrada.begin(), entrada.end(), exato.get());
   chama(exato.get(), exato.get() + n);
-  EXPECT_TRUE(mesmosElementos(entrada, std::vector<T>(exato.get(), exato.get() + n)));
+  EXPECT_TRUE(teste::mesmosElementos(entrada, std::vector<T>(exato.get(), exato.get() + n)));
 
-  const auto [antes, depois] = guardas<T>();
+  const auto [antes, depois] = teste::guardas<T>();
   std::vector<T> v;
   v.push_back(antes);
   v.insert(v.end(), entrada.begin(), entrada.end());
   v.push_back(depois);
   chama(v.begin() + 1, v.end() - 1);
   EXPECT_TRUE(v.front() == antes && v.back() == depois);
-  EXPECT_TRUE(mesmosElementos(entrada, std::vector<T>(v.begin() + 1, v.end() - 1)));
+  EXPECT_TRUE(teste::mesmosElementos(entrada, std::vector<T>(v.begin() + 1, v.end() - 1)));
 }
 
 // The orders that are no strict weak order, each counting its questions: random answers, always
@@ -421,22 +392,21 @@ void confereNaN(const std::vector<T>& v, Ordem ordem) {
                [](T x) { return !std::isnan(x); });
   std::sort(esperado.begin(), esperado.end(), ordem);
   esperado.resize(v.size(), std::numeric_limits<T>::quiet_NaN());
-  auto igual = [](T a, T b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
   auto antes = [ordem](T a, T b) { return std::isnan(b) ? !std::isnan(a) : ordem(a, b); };
   for (int k : {1, 2, 10, n / 100 + 1, n / 3, n - 1, n}) {
     if (k < 1 || k > n) continue;
     SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k));
     std::vector<T> w = v;
     op::ordenaParcial(w.data(), w.data() + k, w.data() + n, ordem);
-    EXPECT_TRUE(std::equal(w.begin(), w.begin() + k, esperado.begin(), igual));
-    EXPECT_TRUE(mesmosElementos(v, w));
+    EXPECT_TRUE(std::equal(w.begin(), w.begin() + k, esperado.begin(), teste::mesmaChave<T>));
+    EXPECT_TRUE(teste::mesmosElementos(v, w));
     if (k == n) continue;
     w = v;
     op::selecionaNesimo(w.data(), w.data() + k, w.data() + n, ordem);
-    EXPECT_TRUE(igual(w[k], esperado[k]));
+    EXPECT_TRUE(teste::mesmaChave(w[k], esperado[k]));
     EXPECT_TRUE(std::none_of(w.begin(), w.begin() + k, [&](T x) { return antes(w[k], x); }));
     EXPECT_TRUE(std::none_of(w.begin() + k + 1, w.end(), [&](T x) { return antes(x, w[k]); }));
-    EXPECT_TRUE(mesmosElementos(v, w));
+    EXPECT_TRUE(teste::mesmosElementos(v, w));
   }
 }
 
