@@ -6,20 +6,17 @@
 // Needs the browser tests' packages (npm ci in tests/browser), Debian's chromium (or CHROMIUM) and
 // ImageMagick's convert. Writes quicksortParcial.png and insercaoParcial.gif into the folder,
 // docs/pictures by default.
-import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { abreChromium } from '../../tests/browser/navegador.mjs';
 
 const aqui = dirname(fileURLToPath(import.meta.url));
 const raiz = join(aqui, '..', '..');
-const { chromium } = createRequire(join(raiz, 'tests', 'browser', 'package.json'))('playwright-core');
 const programa = process.argv[2] || join(raiz, 'build', 'default', 'bin', 'sorttrace');
 const destino = process.argv[3] || aqui;
-const navegadorNoPath = process.env.CHROMIUM ||
-  execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const pasta = mkdtempSync(join(tmpdir(), 'figuras-'));
 
 function gera(nome, args) {
@@ -28,11 +25,7 @@ function gera(nome, args) {
   return pathToFileURL(arquivo).href;
 }
 
-const navegador = await chromium.launch({
-  executablePath: navegadorNoPath,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
+const navegador = await abreChromium();
 try {
   const pagina = await navegador.newPage({ viewport: { width: 1280, height: 1000 } });
   const abre = async (url) => {

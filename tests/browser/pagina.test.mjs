@@ -13,7 +13,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { abreChromium } from './navegador.mjs';
 
 const programa = process.env.SORTTRACE;
 assert.ok(programa, 'SORTTRACE must name the sorttrace program');
@@ -25,17 +25,8 @@ let navegador;
 let pagina;
 let falhas = [];
 
-function chromiumNoPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
 before(async () => {
-  navegador = await chromium.launch({
-    executablePath: chromiumNoPath(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  navegador = await abreChromium();
   const contexto = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
   // The page needs no network: any request for something not on disk is a fault.
   await contexto.route('**/*', (rota) => {
