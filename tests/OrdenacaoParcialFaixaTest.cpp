@@ -205,8 +205,6 @@ const Falha falhas[] = {
      [](unsigned) { return [](int a, int b) { return (a % 3 + 1) % 3 == b % 3; }; }},
 };
 
-// Move-only elements with a guard on each side: a moved-from element left in the range, a
-// guard compared or moved, a run that does not end, each shows.
 // encontraPivo, run like a method whose k is the position selected.
 struct EncontraPivoEmK {
   static constexpr oi::DescricaoDoMetodo descricao{
@@ -220,6 +218,8 @@ struct EncontraPivoEmK {
   }
 };
 
+// Move-only elements with a guard on each side: a moved-from element left in the range, a
+// guard compared or moved, a run that does not end, each shows.
 TEST(Faixa, UnderAFaultyOrderEveryMethodStaysInsideEndsAndKeepsItsElements) {
   for (const Falha& falha : falhas) {
     for (int n : {1, 2, 3, 7, 31, 100, 400}) {
