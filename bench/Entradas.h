@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 #include "tests/support/FormasDeEntrada.h"
 
 namespace bancada {

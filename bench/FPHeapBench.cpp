@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/Bancada.h"
-#include "heap/FPHeap.h"
+#include "ordenacaointerna/heap/FPHeap.h"
 
 #ifdef ORDENACAOINTERNA_BENCH_BOOST
 #include <boost/heap/d_ary_heap.hpp>

@@ -10,7 +10,7 @@
 
 #include "bench/Bancada.h"
 #include "bench/Entradas.h"
-#include "heap/FPHeapMin.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
 
 namespace bancada {
 

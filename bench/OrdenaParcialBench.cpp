@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/Bancada.h"
-#include "partialsort/OrdenaParcial.h"
+#include "ordenacaointerna/partialsort/OrdenaParcial.h"
 #include "tests/support/FormasDeEntrada.h"
 
 #ifdef ORDENACAOINTERNA_BENCH_BOOST

@@ -14,7 +14,7 @@
 
 #include "bench/Bancada.h"
 #include "bench/Entradas.h"
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 
 namespace bancada {
 

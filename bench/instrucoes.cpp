@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "items/MeuItem.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcial.h"
 
 namespace {
 

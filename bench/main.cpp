@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/Bancada.h"
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 
 int main(int argc, char** argv) {
   std::vector<char*> argumentos;

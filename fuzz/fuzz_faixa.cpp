@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 #include "tests/support/SessaoHeap.h"  // LeitorDeBytes
 #include "tests/support/VerificaFaixa.h"
 

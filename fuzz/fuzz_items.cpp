@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> arq(std::tmpfile(), &std::fclose);

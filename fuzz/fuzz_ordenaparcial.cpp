@@ -14,7 +14,7 @@
 #include <limits>
 #include <vector>
 
-#include "partialsort/OrdenaParcial.h"
+#include "ordenacaointerna/partialsort/OrdenaParcial.h"
 #include "tests/support/ConfereOrdenaParcial.h"
 #include "tests/support/SessaoHeap.h"  // LeitorDeBytes
 

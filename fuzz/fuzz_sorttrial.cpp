@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "permutation/PermutacaoRandomica.h"
+#include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 
 namespace {

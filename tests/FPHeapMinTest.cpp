@@ -1,4 +1,4 @@
-#include "heap/FPHeapMin.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 #include "tests/support/ContaSincronias.h"
 #include "tests/support/ItensRotulados.h"
 #include "tests/support/SessaoHeap.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "heap/FPHeap.h"
+#include "ordenacaointerna/heap/FPHeap.h"
 
 namespace {
 

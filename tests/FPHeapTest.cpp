@@ -1,4 +1,4 @@
-#include "heap/FPHeap.h"
+#include "ordenacaointerna/heap/FPHeap.h"
 
 #include <gtest/gtest.h>
 

@@ -71,7 +71,7 @@ set(esperados
   include/ordenacaointerna/items/Item.h include/ordenacaointerna/items/MeuItem.h
   include/ordenacaointerna/heap/FPHeapMin.h include/ordenacaointerna/partialsort/OrdenacaoParcial.h
   include/ordenacaointerna/permutation/PermutacaoRandomica.h
-  include/ordenacaointerna/OrdenacaoInternaVersao.h
+  include/ordenacaointerna/configuracao/Versao.h
   ${libdir}/cmake/ordenacaointerna/ordenacaointernaConfig.cmake
   ${libdir}/pkgconfig/ordenacaointerna.pc share/doc/ordenacaointerna/LICENSE
   share/doc/ordenacaointerna/README.md share/doc/ordenacaointerna/CHANGELOG.md)
@@ -97,7 +97,7 @@ foreach(manual IN LISTS manuais)
     message(FATAL_ERROR "${manual} does not name version ${VERSION}: ${cabecalho}")
   endif()
 endforeach()
-foreach(generica items heap partialsort permutation)
+foreach(generica items heap partialsort permutation comum nucleo rapido configuracao)
   if(EXISTS ${prefixo}/include/${generica})
     message(FATAL_ERROR "a header folder at the top of include/: include/${generica}")
   endif()

@@ -1,4 +1,4 @@
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 #include <gtest/gtest.h>
 

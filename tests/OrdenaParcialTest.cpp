@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "partialsort/OrdenaParcial.h"
+#include "ordenacaointerna/partialsort/OrdenaParcial.h"
 #include "tests/support/ConfereOrdenaParcial.h"
 #include "tests/support/FormasDeEntrada.h"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "items/MeuItem.h"
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/MetodosParciais.h"
 #include "tests/support/OrdenacaoParcialAnterior.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/MeuItem.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcial.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
 #include "tests/support/MetodosParciais.h"
 #include "tests/support/VerificaParcial.h"
 

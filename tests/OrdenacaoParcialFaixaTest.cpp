@@ -1,8 +1,8 @@
-// The range path (partialsort/OrdenacaoParcialFaixa.h): with a strict weak order, every method
-// leaves the very arrangement the item path leaves over the same keys, element i standing for
-// slot i + 1, with one call of `menor` where the item path calls `compara` (the sentinel's
-// comparisons aside); strings and move-only elements work; and under orders that are no strict
-// weak order every method stays inside its range, ends, and keeps its elements.
+// The range path (ordenacaointerna/partialsort/OrdenacaoParcialFaixa.h): with a strict weak order,
+// every method leaves the very arrangement the item path leaves over the same keys, element i
+// standing for slot i + 1, with one call of `menor` where the item path calls `compara` (the
+// sentinel's comparisons aside); strings and move-only elements work; and under orders that are no
+// strict weak order every method stays inside its range, ends, and keeps its elements.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "items/MeuItem.h"
-#include "partialsort/MetodosParciais.h"
-#include "partialsort/OrdenacaoParcialFaixa.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcialFaixa.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/VerificaFaixa.h"
 

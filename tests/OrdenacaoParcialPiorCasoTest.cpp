@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "partialsort/OrdenacaoParcial.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcial.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/ItemContado.h"
 #include "tests/support/OrdenacaoParcialAnterior.h"

@@ -1,4 +1,4 @@
-#include "partialsort/OrdenacaoParcial.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcial.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 #include "tests/support/ItensRotulados.h"
 #include "tests/support/MetodosParciais.h"
 

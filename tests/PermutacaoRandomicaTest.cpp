@@ -1,4 +1,4 @@
-#include "permutation/PermutacaoRandomica.h"
+#include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 #include "programs/sorttrace/TestaRastro.h"
 #include "tests/support/FormasDeEntrada.h"
 #include "tests/support/ItemContado.h"

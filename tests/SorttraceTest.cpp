@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
-#include "permutation/PermutacaoRandomica.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 #include "programs/sorttrace/NoNavegador.h"
 #include "programs/sorttrace/TestaRastro.h"
 #include "tests/support/ExecucaoLimpa.h"

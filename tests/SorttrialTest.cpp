@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/MeuItem.h"
-#include "permutation/PermutacaoRandomica.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 #include "programs/sorttrial/TestaOrdenacaoParcial.h"
 #include "tests/support/ContaSincronias.h"
 #include "tests/support/ExecucaoLimpa.h"

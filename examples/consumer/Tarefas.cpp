@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "items/Item.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/items/Item.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcial.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Names the library version it was compiled against, then lets its own shared library work.
 #include <iostream>
 
-#include "OrdenacaoInternaVersao.h"
 #include "Tarefas.h"
+#include "ordenacaointerna/configuracao/Versao.h"
 
 static_assert(ORDENACAOINTERNA_VERSAO_MAIOR == 1 && ORDENACAOINTERNA_VERSAO_MENOR >= 1,
               "needs ordenacaointerna 1.1 or later");

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "heap/FPHeap.h"
+#include "ordenacaointerna/heap/FPHeap.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 /// @file
 /// What the examples share: a 1-based item array that owns its items, and its printing.
-#ifndef ORDENACAOINTERNA_EXAMPLES_EXEMPLO_H
-#define ORDENACAOINTERNA_EXAMPLES_EXEMPLO_H
+#ifndef ORDENACAOINTERNA_EXAMPLES_PARTIALSORT_EXEMPLO_H
+#define ORDENACAOINTERNA_EXAMPLES_PARTIALSORT_EXEMPLO_H
 
 #include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 namespace exemplo {
 

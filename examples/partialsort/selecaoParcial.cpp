@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "Exemplo.h"
-#include "partialsort/OrdenacaoParcial.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcial.h"
 
 int main() {
   exemplo::Itens tempos{52, 47, 61, 45, 58, 49, 50, 44};

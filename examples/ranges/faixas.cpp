@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "partialsort/OrdenacaoParcialFaixa.h"
+#include "ordenacaointerna/partialsort/OrdenacaoParcialFaixa.h"
 
 namespace oi = cap4_ordenacaointerna;
 

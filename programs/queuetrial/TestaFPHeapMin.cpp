@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "items/MeuItem.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/items/MeuItem.h"
 #include "programs/LeInteiro.h"
 
 namespace cap4 {

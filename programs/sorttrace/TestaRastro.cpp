@@ -5,11 +5,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "heap/FPHeapMin.h"
-#include "partialsort/MetodosParciais.h"
-#include "permutation/PermutacaoRandomica.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
+#include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
-#include "trace/ItemRastreado.h"
+#include "programs/sorttrace/ItemRastreado.h"
 
 namespace cap4 {
 

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "items/Item.h"
-#include "trace/Rastro.h"
+#include "ordenacaointerna/items/Item.h"
+#include "programs/sorttrace/Rastro.h"
 
 namespace cap4 {
 

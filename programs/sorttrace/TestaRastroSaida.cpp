@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 #include "programs/sorttrace/PaginaEmbutida.h"
 #include "programs/sorttrace/TestaRastro.h"
 

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "items/MeuItem.h"
-#include "partialsort/MetodosParciais.h"
-#include "permutation/PermutacaoRandomica.h"
+#include "ordenacaointerna/items/MeuItem.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
+#include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
 
 namespace cap4 {

@@ -22,7 +22,7 @@
 #include <iostream>
 #include <vector>
 
-#include "items/Item.h"
+#include "ordenacaointerna/items/Item.h"
 
 namespace cap4 {
 

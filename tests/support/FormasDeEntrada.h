@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "items/Item.h"
+#include "ordenacaointerna/items/Item.h"
 
 namespace teste {
 

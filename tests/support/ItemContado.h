@@ -4,7 +4,7 @@
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_ITEMCONTADO_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_ITEMCONTADO_H
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 namespace teste {
 

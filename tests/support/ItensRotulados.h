@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 namespace teste {
 

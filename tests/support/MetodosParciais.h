@@ -1,6 +1,6 @@
-// The six partial-sort methods as the library's table lists them (partialsort/MetodosParciais.h),
-// with what each promises about the array it leaves, so that one behaviour can be written once
-// and run over every method.
+// The six partial-sort methods as the library's table lists them
+// (ordenacaointerna/partialsort/MetodosParciais.h), with what each promises about the array it
+// leaves, so that one behaviour can be written once and run over every method.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_METODOSPARCIAIS_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_METODOSPARCIAIS_H
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "partialsort/MetodosParciais.h"
+#include "ordenacaointerna/partialsort/MetodosParciais.h"
 
 namespace cap4_ordenacaointerna {
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "items/Item.h"
+#include "ordenacaointerna/items/Item.h"
 
 namespace anterior {
 

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "heap/FPHeap.h"
+#include "ordenacaointerna/heap/FPHeap.h"
 
 namespace teste {
 

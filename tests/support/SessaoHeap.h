@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "heap/FPHeapMin.h"
-#include "items/MeuItem.h"
+#include "ordenacaointerna/heap/FPHeapMin.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 namespace teste {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/MeuItem.h"
-#include "nucleo/Observador.h"
+#include "ordenacaointerna/comum/Observador.h"
+#include "ordenacaointerna/items/MeuItem.h"
 
 namespace teste {
 

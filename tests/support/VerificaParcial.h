@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "items/MeuItem.h"
+#include "ordenacaointerna/items/MeuItem.h"
 #include "tests/support/MetodosParciais.h"
 
 namespace teste {

@@ -150,7 +150,7 @@
     return -1;
   }
 
-  // The partition's scans, as partialsort/Particao.h makes them: the left scan asks whether the
+  // The partition's scans, as ordenacaointerna/nucleo/Particao.h makes them: the left scan asks whether the
   // pivot comes after v[i] and steps on while it does; then the right scan asks whether it comes
   // before v[j] and steps back while it does; then the two are exchanged, or the scans have met.
   function varre(part, e) {
@@ -762,7 +762,7 @@
     if (!def) {
       if (funcaoMostrada !== null || arquivoMostrado === null) {
         painel.textContent = Object.keys(fontes).length === 0 ? 'Esta página não traz o código.'
-          : 'O código do heap (heap/FPHeapMin.cpp) não está nesta página.';
+          : 'O código do heap (ordenacaointerna/heap/FPHeapMin.cpp) não está nesta página.';
         $('funcao-atual').textContent = '';
         arquivoMostrado = '';
         funcaoMostrada = null;

@@ -1,0 +1,95 @@
+/// @file
+/// The vectorized path of ordenaParcial and selecionaNesimo: which keys and orders take it, and
+/// the entry points that OrdenaParcialVetorial.cpp compiles with Highway for every instruction set
+/// of its targets, choosing among them at run time.
+///
+/// Keys: the built-in integers of 32 and 64 bits and float and double (narrower integers and long
+/// double take the generic path), in a contiguous range (a pointer or a std::vector iterator),
+/// under std::less or std::greater (of T or transparent). The path is there when the library was
+/// built with Highway (ORDENACAOINTERNA_COM_HIGHWAY, set by the library's target).
+///
+/// Selection partitions by vectors around a pivot drawn from a sample; VQSort orders the prefix;
+/// for a small k, or a rank near either end, a read-only scan with vector comparisons keeps the
+/// few candidates instead. NaN keys go after every number, under either order, and the numbers
+/// before them are in the order asked for; the call is memory-safe and keeps the elements
+/// whatever the keys. Allocation: VQSort's `Sorter` keeps a buffer, made once a thread by the first
+/// call that sorts and kept until the thread ends; nothing else allocates.
+#ifndef ORDENACAOINTERNA_RAPIDO_ORDENAPARCIALVETORIAL_H
+#define ORDENACAOINTERNA_RAPIDO_ORDENAPARCIALVETORIAL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace cap4_ordenacaointerna::detalhe {
+
+/// The key type the vectorized entry points take for T, or void where T takes the generic path.
+template <class T>
+struct ChaveVetorial {
+  /// The key type, or void.
+  using Tipo = std::conditional_t<
+      std::is_same<T, float>::value || std::is_same<T, double>::value, T,
+      std::conditional_t<
+          std::is_integral<T>::value && !std::is_same<T, bool>::value &&
+              (sizeof(T) == 4 || sizeof(T) == 8),
+          std::conditional_t<
+              sizeof(T) == 4,
+              std::conditional_t<std::is_signed<T>::value, std::int32_t, std::uint32_t>,
+              std::conditional_t<std::is_signed<T>::value, std::int64_t, std::uint64_t>>,
+          void>>;
+};
+
+/// 1 for an ascending order of T, -1 for a descending one, 0 for any other `menor`.
+template <class Menor, class T>
+constexpr int sentidoDa() {
+  // The functors a caller may pass are named here, not used:
+  // NOLINTNEXTLINE(modernize-use-transparent-functors)
+  if (std::is_same<Menor, std::less<>>::value || std::is_same<Menor, std::less<T>>::value) return 1;
+  // NOLINTNEXTLINE(modernize-use-transparent-functors): likewise
+  if (std::is_same<Menor, std::greater<>>::value || std::is_same<Menor, std::greater<T>>::value)
+    return -1;
+  return 0;
+}
+
+/// True where the iterator is a pointer to, or a std::vector iterator over, contiguous T.
+template <class It, class T>
+constexpr bool contiguo =
+    std::is_same<It, T*>::value || std::is_same<It, typename std::vector<T>::iterator>::value;
+
+/// Whether a call over It with Menor takes the vectorized path in this build.
+template <class It, class Menor>
+constexpr bool vetorizavel() {
+#ifdef ORDENACAOINTERNA_COM_HIGHWAY
+  using T = typename std::iterator_traits<It>::value_type;
+  return contiguo<It, T> && !std::is_void<typename ChaveVetorial<T>::Tipo>::value &&
+         sentidoDa<Menor, T>() != 0;
+#else
+  return false;
+#endif
+}
+
+/// The key types of the vectorized path, each with the suffix of its entry points in
+/// OrdenaParcialVetorial.cpp: the one list that declares, defines and dispatches them.
+#define ORDENACAOINTERNA_CHAVES_VETORIAIS(X) \
+  X(std::int32_t, I32)                       \
+  X(std::uint32_t, U32)                      \
+  X(std::int64_t, I64)                       \
+  X(std::uint64_t, U64)                      \
+  X(float, F32)                              \
+  X(double, F64)
+
+/// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n. Declared in every
+/// build, so that the calls compile; defined, and called, only in a build with Highway.
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
+#define ORDENACAOINTERNA_DECLARA_VETORIAL(T, Nome)                                 \
+  void selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente); \
+  void ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente);
+ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_DECLARA_VETORIAL)
+#undef ORDENACAOINTERNA_DECLARA_VETORIAL
+// NOLINTEND(bugprone-macro-parentheses)
+
+}  // namespace cap4_ordenacaointerna::detalhe
+
+#endif
