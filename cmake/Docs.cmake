@@ -8,6 +8,12 @@ find_package(Doxygen REQUIRED)
 
 get_target_property(ordenacaointerna_cabecalhos ordenacaointerna HEADER_SET)
 get_target_property(ordenacaointerna_gerados ordenacaointerna HEADER_SET_gerados)
+# The reference is of what callers name: the layers every algorithm is written against, the
+# methods' cores and the fast path's pieces (comum/, nucleo/, rapido/) stay out, but for the
+# observer, which callers derive from; their contracts are in their files, for readers of the code.
+list(FILTER ordenacaointerna_cabecalhos EXCLUDE REGEX "/ordenacaointerna/(comum|nucleo|rapido)/")
+list(APPEND ordenacaointerna_cabecalhos
+  ${PROJECT_SOURCE_DIR}/ordenacaointerna/comum/Observador.h)
 
 # One page per example, with the sentences that open its source as the text: Doxygen shows the
 # example's code and links it from the reference of every function it calls.
@@ -38,9 +44,7 @@ set(DOXYGEN_EXAMPLE_PATH ${PROJECT_SOURCE_DIR}/examples)
 set(DOXYGEN_EXTRACT_ALL NO)
 set(DOXYGEN_EXTRACT_PRIVATE NO)
 set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
-# The core's own namespace holds the implementations behind both paths; their contracts are in
-# their files' descriptions, which the reference shows.
-set(DOXYGEN_EXCLUDE_SYMBOLS cap4_ordenacaointerna::nucleo)
+set(DOXYGEN_EXCLUDE_SYMBOLS cap4_ordenacaointerna::nucleo cap4_ordenacaointerna::rapido)
 set(DOXYGEN_WARN_NO_PARAMDOC NO)
 set(DOXYGEN_QUIET YES)
 set(DOXYGEN_GENERATE_TREEVIEW YES)
@@ -50,7 +54,8 @@ if(ORDENACAOINTERNA_WERROR)
 endif()
 
 doxygen_add_docs(docs ${ordenacaointerna_cabecalhos} ${ordenacaointerna_gerados}
-  ${PROJECT_SOURCE_DIR}/README.md ${ordenacaointerna_pagina_exemplos}
+  ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/namespaces.dox
+  ${ordenacaointerna_pagina_exemplos}
   ALL USE_STAMP_FILE
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "API reference in ${DOXYGEN_OUTPUT_DIRECTORY}/html")

@@ -50,14 +50,11 @@ install(FILES
 file(RELATIVE_PATH ORDENACAOINTERNA_PC_PREFIXO
   /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" ORDENACAOINTERNA_PC_PREFIXO "${ORDENACAOINTERNA_PC_PREFIXO}")
-# With Highway the headers need its macro, and a static library its libraries.
-set(ORDENACAOINTERNA_PC_CFLAGS "")
+# With Highway a static library needs its libraries (the headers learn of it from their own
+# generated configuration).
 set(ORDENACAOINTERNA_PC_LIBS "")
-if(ORDENACAOINTERNA_COM_HIGHWAY)
-  set(ORDENACAOINTERNA_PC_CFLAGS " -DORDENACAOINTERNA_COM_HIGHWAY")
-  if(NOT BUILD_SHARED_LIBS)
-    set(ORDENACAOINTERNA_PC_LIBS " -lhwy_contrib -lhwy")
-  endif()
+if(ORDENACAOINTERNA_COM_HIGHWAY AND NOT BUILD_SHARED_LIBS)
+  set(ORDENACAOINTERNA_PC_LIBS " -lhwy_contrib -lhwy")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ordenacaointerna.pc.in
   ${PROJECT_BINARY_DIR}/ordenacaointerna.pc @ONLY)

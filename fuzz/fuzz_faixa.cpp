@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (!falho) {
       falha = teste::verificaFaixaContraItens<Metodo>(chaves, k);
     } else if constexpr (!std::is_same<Metodo,
-                                       cap4_ordenacaointerna::metodos::InsercaoParcial>::value) {
+                                       cap4_ordenacaointerna::MetodoInsercaoParcial>::value) {
       falha = teste::verificaFaixaSobFalha<Metodo>(chaves, k, [&bytes](int a, int b) {
         if (bytes.acabou()) return a < b;
         return bytes.le() % 2 == 1;

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     const std::vector<double> saida = roda(chaves, k, seleciona, std::less<>());
     if (!teste::mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
-    if (!op::detalhe::vetorizavel<std::vector<double>::iterator, std::less<>>()) return 0;
+    if (!op::rapido::vetorizavel<std::vector<double>::iterator, std::less<>>()) return 0;
     // The vectorized path puts NaN after every number.
     std::vector<double> esperado = chaves;
     std::sort(esperado.begin(), esperado.end(), teste::antesNaNPorUltimo<double>);
@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   };
   const std::vector<int> saida = roda(chaves, k, seleciona, menor);
   if (!teste::mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
-  const long long limite =
-      seleciona ? op::limiteComparacoesSeleciona(n) : op::limiteComparacoesOrdenaParcial(n, k);
+  const long long limite = seleciona ? op::maximoDeComparacoesSelecionaNesimo(n)
+                                     : op::maximoDeComparacoesOrdenaParcial(n, k);
   if (perguntas > limite) falha("more comparisons than the bound", n, k, escolha);
   if (falho) return 0;
   std::vector<int> esperado = chaves;

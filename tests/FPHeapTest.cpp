@@ -202,7 +202,7 @@ struct MenorContado {
 template <int A>
 std::uint64_t profundidade(std::uint64_t n) {
   std::uint64_t d = 0;
-  for (auto s = static_cast<std::ptrdiff_t>(n); s > 1; s = cap4_ordenacaointerna::pai<A>(s))
+  for (auto s = static_cast<std::ptrdiff_t>(n); s > 1; s = cap4_ordenacaointerna::comum::pai<A>(s))
     ++d;
   return d;
 }

@@ -238,10 +238,10 @@ TEST(OrdenaParcial, CountedBoundsUnderAnAdaptiveAdversary) {
           v.push_back(id);
         if (seleciona) {
           op::selecionaNesimo(v.begin(), v.begin() + k, v.end(), menor);
-          EXPECT_LE(perguntas, op::limiteComparacoesSeleciona(n));
+          EXPECT_LE(perguntas, op::maximoDeComparacoesSelecionaNesimo(n));
         } else {
           op::ordenaParcial(v.begin(), v.begin() + k, v.end(), menor);
-          EXPECT_LE(perguntas, op::limiteComparacoesOrdenaParcial(n, k));
+          EXPECT_LE(perguntas, op::maximoDeComparacoesOrdenaParcial(n, k));
         }
         // The result is right for the keys the adversary fixed.
         std::vector<int> chaves(v.size()), fixadas;
@@ -268,16 +268,18 @@ TEST(OrdenaParcial, FallbacksKeepTheirBounds) {
       std::vector<int> v(static_cast<std::size_t>(n));
       for (int i = 0; i < n; ++i)
         v[static_cast<std::size_t>(i)] = i;
-      op::detalhe::selecionaMedianas(v.begin(), v.begin() + alvo, v.end(), menor);
-      EXPECT_LE(adversario.comparacoes, op::detalhe::comparacoesMedianas(n)) << "n=" << n;
+      op::rapido::selecionaPorMedianas(v.begin(), v.begin() + alvo, v.end(), menor);
+      EXPECT_LE(adversario.comparacoes, op::nucleo::maximoDeComparacoesSelecionaLinear(n))
+          << "n=" << n;
     }
     teste::Adversario adversario(n);
     auto menor = [&adversario](int a, int b) { return adversario.compara(a, b) < 0; };
     std::vector<int> v(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       v[static_cast<std::size_t>(i)] = i;
-    op::detalhe::ordenaPorHeap(v.begin(), v.end(), menor);
-    EXPECT_LE(adversario.comparacoes, op::detalhe::comparacoesHeapsort(n)) << "n=" << n;
+    op::rapido::ordenaPorHeap(v.begin(), v.end(), menor);
+    EXPECT_LE(adversario.comparacoes, op::nucleo::maximoDeComparacoesTerminaComHeap(n, n))
+        << "n=" << n;
     EXPECT_TRUE(std::is_sorted(v.begin(), v.end(), [&adversario](int a, int b) {
       return adversario.chave(a) < adversario.chave(b);
     }));
@@ -335,8 +337,8 @@ void confereOrdensFalhas(const std::vector<T>& entrada, int k, std::uint32_t sem
   for (bool seleciona : {false, true}) {
     if (seleciona && k == n) continue;
     SCOPED_TRACE(seleciona ? "selecionaNesimo" : "ordenaParcial");
-    const long long limite =
-        seleciona ? op::limiteComparacoesSeleciona(n) : op::limiteComparacoesOrdenaParcial(n, k);
+    const long long limite = seleciona ? op::maximoDeComparacoesSelecionaNesimo(n)
+                                       : op::maximoDeComparacoesOrdenaParcial(n, k);
     perguntas = 0;
     confereSeguranca(entrada, k, aleatorio, seleciona);
     EXPECT_LE(perguntas, 2 * limite);  // two calls, each within the bound
@@ -435,7 +437,7 @@ void confereNaNDoTipo() {
 }
 
 TEST(OrdenaParcial, NaNKeysGoLastOnTheVectorizedPath) {
-  if (!op::detalhe::vetorizavel<double*, std::less<>>()) GTEST_SKIP() << "built without Highway";
+  if (!op::rapido::vetorizavel<double*, std::less<>>()) GTEST_SKIP() << "built without Highway";
   {
     SCOPED_TRACE("double");
     confereNaNDoTipo<double>();
@@ -446,9 +448,10 @@ TEST(OrdenaParcial, NaNKeysGoLastOnTheVectorizedPath) {
 
 TEST(OrdenaParcial, BoundsAreLinearAndWithinNLogK) {
   for (long long n : {1000LL, 1000000LL, 100000000LL}) {
-    EXPECT_LE(op::limiteComparacoesSeleciona(n), 120 * n);
+    EXPECT_LE(op::maximoDeComparacoesSelecionaNesimo(n), 120 * n);
     for (long long k : {2LL, 100LL, n / 10, n})
-      EXPECT_LE(op::limiteComparacoesOrdenaParcial(n, k), 260 * n * op::bitsDe(k)) << n << " " << k;
+      EXPECT_LE(op::maximoDeComparacoesOrdenaParcial(n, k), 260 * n * op::comum::bitsDe(k))
+          << n << " " << k;
   }
 }
 

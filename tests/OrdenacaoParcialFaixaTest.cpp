@@ -158,7 +158,7 @@ TEST(Faixa, MoveOnlyElementsEndWhereTheItemPathPutsThem) {
   const std::vector<int> chaves = teste::geraChaves(Forma::poucasChaves, 150, 11);
   oi::paraCadaMetodoParcial([&](auto metodo) {
     using Metodo = decltype(metodo);
-    if constexpr (!std::is_same<Metodo, oi::metodos::InsercaoParcial>::value) {
+    if constexpr (!std::is_same<Metodo, oi::MetodoInsercaoParcial>::value) {
       for (int k : {1, 5, 74, 75, 76, 150}) {
         SCOPED_TRACE(std::string(Metodo::descricao.nome) + " k=" + std::to_string(k));
         const Resultado itens = peloCaminhoDeItens<Metodo>(chaves, k);
@@ -228,7 +228,7 @@ TEST(Faixa, UnderAFaultyOrderEveryMethodStaysInsideEndsAndKeepsItsElements) {
         const std::vector<int> chaves = teste::geraChaves(forma, n, semente);
         auto verifica = [&](auto metodo) {
           using Metodo = decltype(metodo);
-          if constexpr (!std::is_same<Metodo, oi::metodos::InsercaoParcial>::value) {
+          if constexpr (!std::is_same<Metodo, oi::MetodoInsercaoParcial>::value) {
             for (int k : {1, 2, n / 2, n}) {
               EXPECT_EQ(teste::verificaFaixaSobFalha<Metodo>(chaves, k, falha.faz(semente)), "")
                   << Metodo::descricao.nome << " " << falha.nome << " " << teste::nomeDa(forma)
@@ -282,7 +282,7 @@ TEST(Faixa, NotANumberUnderStdLessKeepsEveryValue) {
       valores[i] = i % 5 == 0 ? nan : static_cast<double>(gerador() % 100);
     oi::paraCadaMetodoParcial([&](auto metodo) {
       using Metodo = decltype(metodo);
-      if constexpr (!std::is_same<Metodo, oi::metodos::InsercaoParcial>::value) {
+      if constexpr (!std::is_same<Metodo, oi::MetodoInsercaoParcial>::value) {
         for (int k : {1, n / 3, n}) {
           std::vector<double> v = valores;
           Metodo::faixa(v.begin(), v.end(), k);
@@ -347,7 +347,7 @@ TEST(Faixa, ParticaoOnASubRangeStaysWithinItUnderAFaultyOrder) {
     std::vector<int> faixa;
     for (int s = 0; s <= 12; ++s)
       faixa.push_back(s);
-    oi::OrdemMenor<std::function<bool(int, int)>> sempre{[&](int a, int b) {
+    oi::comum::OrdemMenor<std::function<bool(int, int)>> sempre{[&](int a, int b) {
       EXPECT_TRUE(esq <= a && a <= dir && esq <= b && b <= dir) << a << " " << b;
       return true;
     }};

@@ -19,7 +19,7 @@
 #include <iterator>
 #include <utility>
 
-namespace cap4_ordenacaointerna::nucleo {
+namespace cap4_ordenacaointerna::comum {
 
 /// The slot before `primeiro` exists and holds the element in hand (the item path's slot 0).
 struct ComSentinela {
@@ -73,6 +73,6 @@ void insercaoEmFaixa(It primeiro, It ultimo, Ordem& ordem) {
   }
 }
 
-}  // namespace cap4_ordenacaointerna::nucleo
+}  // namespace cap4_ordenacaointerna::comum
 
 #endif

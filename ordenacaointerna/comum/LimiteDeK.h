@@ -7,7 +7,7 @@
 #ifndef ORDENACAOINTERNA_COMUM_LIMITEDEK_H
 #define ORDENACAOINTERNA_COMUM_LIMITEDEK_H
 
-namespace cap4_ordenacaointerna::nucleo {
+namespace cap4_ordenacaointerna::comum {
 
 /// Brings k within 1..n; false when there is nothing to do (n < 1 or k < 1).
 template <typename D, typename K>
@@ -17,6 +17,6 @@ bool limitaK(D n, K& k) {
   return true;
 }
 
-}  // namespace cap4_ordenacaointerna::nucleo
+}  // namespace cap4_ordenacaointerna::comum
 
 #endif

@@ -16,7 +16,7 @@
 #ifndef ORDENACAOINTERNA_COMUM_OBSERVADOR_H
 #define ORDENACAOINTERNA_COMUM_OBSERVADOR_H
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::comum {
 
 /// The routines that `entra` and `sai` bracket.
 enum class Rotina {
@@ -71,6 +71,13 @@ struct ObservadorVazio {
   void colocou(It /*onde*/) {}
 };
 
+}  // namespace cap4_ordenacaointerna::comum
+
+// The observer is what a caller of the item and range layers names: its names are the library's.
+namespace cap4_ordenacaointerna {
+using comum::nomeDaRotina;
+using comum::ObservadorVazio;
+using comum::Rotina;
 }  // namespace cap4_ordenacaointerna
 
 #endif

@@ -16,7 +16,7 @@
 #ifndef ORDENACAOINTERNA_COMUM_ORCAMENTO_H
 #define ORDENACAOINTERNA_COMUM_ORCAMENTO_H
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::comum {
 
 /// The bits of m, the ceiling of log2(m + 1): 0 for 0, 1 for 1, 2 for 2 and 3, ...
 constexpr long long bitsDe(long long m) {
@@ -42,8 +42,6 @@ constexpr long long orcamento(long long len, long long m) {
          TermosDoOrcamento::folga;
 }
 
-namespace nucleo {
-
 /// The slots a run has partitioned, against its budget.
 class Orcamento {
  public:
@@ -65,7 +63,6 @@ class Orcamento {
   long long limite;
 };
 
-}  // namespace nucleo
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::comum
 
 #endif

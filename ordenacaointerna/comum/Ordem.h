@@ -23,7 +23,7 @@
 
 #include "ordenacaointerna/items/Item.h"
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::comum {
 
 /// The item path's order: item pointers compared by the items' virtual `compara`, one call per
 /// question, the first argument being the receiver.
@@ -86,6 +86,6 @@ struct OrdemInversa {
   }
 };
 
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::comum
 
 #endif

@@ -39,7 +39,7 @@
 #include <iterator>
 #include <utility>
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::comum {
 
 /// The slot numbers of a heap over iterators of type It.
 template <typename It>
@@ -155,6 +155,6 @@ void constroiHeap(It primeiro, SlotDeHeap<It> n, Ordem&& ordem, Observador&& obs
     peneiraDeBaixo<A>(primeiro, e, n, ordem, observador);
 }
 
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::comum
 
 #endif

@@ -16,7 +16,7 @@
 #include <iterator>
 #include <type_traits>
 
-namespace cap4_ordenacaointerna::nucleo {
+namespace cap4_ordenacaointerna::comum {
 
 /// Whether elements of type V are held by copy: trivially copyable and no wider than two
 /// pointers, so that the copy costs nothing and cannot fail.
@@ -54,6 +54,6 @@ class Pivo<It, false> {
   It onde;  ///< where the pivot stands now
 };
 
-}  // namespace cap4_ordenacaointerna::nucleo
+}  // namespace cap4_ordenacaointerna::comum
 
 #endif

@@ -115,7 +115,7 @@ class FPHeap {
       nos.push_back(No{static_cast<T>(*primeiro), id});
       lugares.push_back(Lugar{id, 0});
     }
-    constroiHeap<Aridade>(nos.data(), quantos(), ordem(), posiciona());
+    comum::constroiHeap<Aridade>(nos.data(), quantos(), ordem(), posiciona());
   }
 
   /// A copy of every element, each under the same handle as in o. Needs a copyable T.
@@ -162,7 +162,7 @@ class FPHeap {
     Lugar& lugar = lugares[id];
     livre = lugar.indice;
     ++lugar.geracao;
-    peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
+    comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
     return Alca(id, lugar.geracao);
   }
 
@@ -184,7 +184,8 @@ class FPHeap {
     if (nos.size() > 1) nos.front() = std::move(nos.back());
     nos.pop_back();
     // The subtrees of the root are heaps, so the hole can go to the bottom first.
-    if (!nos.empty()) peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posiciona());
+    if (!nos.empty())
+      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posiciona());
     return m;
   }
 
@@ -198,7 +199,7 @@ class FPHeap {
     No& no = nos[indiceDe(a)];
     assert(!menor(no.valor, novo) && "FPHeap::diminuiChave with a value that comes after");
     no.valor = std::move(novo);
-    peneiraAcima<Aridade>(nos.data(), slotDe(a), ordem(), posiciona());
+    comum::peneiraAcima<Aridade>(nos.data(), slotDe(a), ordem(), posiciona());
   }
 
   /// Effects: the element of `a` becomes `novo`, before or after its value, and moves up or down
@@ -208,11 +209,12 @@ class FPHeap {
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   void alteraChave(Alca a, T novo) {
     nos[indiceDe(a)].valor = std::move(novo);
-    const SlotDeHeap<No*> s = slotDe(a);
-    peneiraAcima<Aridade>(nos.data(), s, ordem(), posiciona());
+    const comum::SlotDeHeap<No*> s = slotDe(a);
+    comum::peneiraAcima<Aridade>(nos.data(), s, ordem(), posiciona());
     // An element that rose has heaps below it; one that stayed may belong lower. A changed value
     // seldom travels far down, so the sift stops as soon as it may, A comparisons a level.
-    if (slotDe(a) == s) peneiraAbaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
+    if (slotDe(a) == s)
+      comum::peneiraAbaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
   }
 
   /// Effects: takes the element of `a` out; `a` is no longer valid. Returns: that element.
@@ -231,12 +233,12 @@ class FPHeap {
     nos[i] = std::move(nos[ultimo]);
     nos.pop_back();
     const Id veio = nos[i].id;
-    const auto s = static_cast<SlotDeHeap<No*>>(i + 1);
-    peneiraAcima<Aridade>(nos.data(), s, ordem(), posiciona());
+    const auto s = static_cast<comum::SlotDeHeap<No*>>(i + 1);
+    comum::peneiraAcima<Aridade>(nos.data(), s, ordem(), posiciona());
     // The last element came from the bottom and most likely goes back there: the hole goes down
     // first, as in retiraMin.
     if (lugares[veio].indice == i)
-      peneiraDeBaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
+      comum::peneiraDeBaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
     return x;
   }
 
@@ -273,7 +275,7 @@ class FPHeap {
       const Id id = nos[i].id;
       if (id >= lugares.size() || lugares[id].geracao % 2 != 0 || lugares[id].indice != i)
         return false;
-      const auto p = static_cast<std::size_t>(pai<Aridade>(i + 1));  // 0 for the root
+      const auto p = static_cast<std::size_t>(comum::pai<Aridade>(i + 1));  // 0 for the root
       if (p > 0 && m(nos[i].valor, nos[p - 1].valor)) return false;
     }
     std::size_t livres = 0;
@@ -312,9 +314,11 @@ class FPHeap {
     }
   };
 
-  OrdemMenor<MenorDosNos> ordem() { return OrdemMenor<MenorDosNos>{MenorDosNos{menor}}; }
+  comum::OrdemMenor<MenorDosNos> ordem() {
+    return comum::OrdemMenor<MenorDosNos>{MenorDosNos{menor}};
+  }
   Posiciona posiciona() { return Posiciona{{}, nos.data(), lugares.data()}; }
-  SlotDeHeap<No*> quantos() const { return static_cast<SlotDeHeap<No*>>(nos.size()); }
+  comum::SlotDeHeap<No*> quantos() const { return static_cast<comum::SlotDeHeap<No*>>(nos.size()); }
 
   /// The index in nos of the element of `a`; asserts, then throws std::invalid_argument, when `a`
   /// names none.
@@ -323,8 +327,8 @@ class FPHeap {
     if (!contem(a)) throw std::invalid_argument("FPHeap: alca de um elemento fora do heap");
     return lugares[a.id].indice;
   }
-  SlotDeHeap<No*> slotDe(Alca a) const {
-    return static_cast<SlotDeHeap<No*>>(lugares[a.id].indice) + 1;
+  comum::SlotDeHeap<No*> slotDe(Alca a) const {
+    return static_cast<comum::SlotDeHeap<No*>>(lugares[a.id].indice) + 1;
   }
   /// The element of id has left: its generation turns odd and the id heads the free list.
   void libera(Id id) {

@@ -16,7 +16,7 @@ using cap4::Item;
 namespace {
 
 // Every ordering decision of the heap: one call of the items' `compara`, receiver first.
-using Ordem = OrdemItem<int>;
+using Ordem = comum::OrdemItem<int>;
 
 }  // namespace
 
@@ -40,11 +40,11 @@ FPHeapMin::~FPHeapMin() {
 
 void FPHeapMin::refaz(int e, int d) {
   assert(1 <= e && e <= capacidade && d <= capacidade);
-  peneiraAbaixo(itens + 1, e, d, Ordem(), ObservadorVazio());
+  comum::peneiraAbaixo(itens + 1, e, d, Ordem(), ObservadorVazio());
 }
 
 void FPHeapMin::constroi() {
-  constroiHeap(itens + 1, quantidade, Ordem(), ObservadorVazio());
+  comum::constroiHeap(itens + 1, quantidade, Ordem(), ObservadorVazio());
 }
 
 Item<int>* FPHeapMin::min() const {
@@ -59,14 +59,14 @@ Item<int>* FPHeapMin::retiraMin() {
   itens[quantidade] = nullptr;
   --quantidade;
   // The subtrees of the root are heaps, so the hole can go to the bottom first.
-  peneiraDeBaixo(itens + 1, 1, quantidade, Ordem(), ObservadorVazio());
+  comum::peneiraDeBaixo(itens + 1, 1, quantidade, Ordem(), ObservadorVazio());
   return m;
 }
 
 void FPHeapMin::diminuiChave(int i, int k) {
   assert(1 <= i && i <= quantidade);
   itens[i]->alteraChave(k);
-  peneiraAcima(itens + 1, i, Ordem(), ObservadorVazio());
+  comum::peneiraAcima(itens + 1, i, Ordem(), ObservadorVazio());
 }
 
 void FPHeapMin::insere(Item<int>* x) {

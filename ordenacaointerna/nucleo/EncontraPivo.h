@@ -25,19 +25,17 @@
 #include "ordenacaointerna/nucleo/Particao.h"
 #include "ordenacaointerna/nucleo/SelecionaLinear.h"
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::nucleo {
 
 /// The most comparisons encontraPivo makes on a range of len elements.
 constexpr long long maximoDeComparacoesEncontraPivo(long long len) {
   return 58 * len + 256;
 }
 
-namespace nucleo {
-
 template <typename It, typename Ordem, typename Observador>
 void encontraPivo(It primeiro, It alvo, It ultimo, Ordem& ordem, Observador& observador) {
-  observador.entra(Rotina::encontraPivo, primeiro, ultimo);
-  Orcamento orcamentoDaExecucao(cap4_ordenacaointerna::orcamento(ultimo - primeiro, 0));
+  observador.entra(comum::Rotina::encontraPivo, primeiro, ultimo);
+  comum::Orcamento orcamentoDaExecucao(comum::orcamento(ultimo - primeiro, 0));
   for (;;) {  // the element that belongs at alvo lies in [primeiro, ultimo)
     if (!orcamentoDaExecucao.cobra(ultimo - primeiro)) {
       nucleo::selecionaLinear(primeiro, alvo, ultimo, ordem, observador);
@@ -52,10 +50,9 @@ void encontraPivo(It primeiro, It alvo, It ultimo, Ordem& ordem, Observador& obs
       break;  // alvo lies between the parts and equals the pivot
     }
   }
-  observador.sai(Rotina::encontraPivo);
+  observador.sai(comum::Rotina::encontraPivo);
 }
 
-}  // namespace nucleo
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::nucleo
 
 #endif

@@ -25,13 +25,13 @@ template <typename It, typename Ordem, typename Observador>
 void heapsortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
                      Ordem& ordem, Observador& observador) {
   const auto n = ultimo - primeiro;
-  constroiHeap(primeiro, n, ordem, observador);
+  comum::constroiHeap(primeiro, n, ordem, observador);
   observador.heap(primeiro, ultimo);
   for (auto m = n; m > n - k;
        --m) {  // [primeiro, m) a heap; [m, ultimo) the n - m least, largest first
     std::iter_swap(primeiro, primeiro + (m - 1));
     observador.heap(primeiro, primeiro + (m - 1));
-    peneiraAbaixo(primeiro, 1, m - 1, ordem, observador);
+    comum::peneiraAbaixo(primeiro, 1, m - 1, ordem, observador);
   }
 }
 

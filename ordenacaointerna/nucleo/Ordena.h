@@ -34,22 +34,20 @@
 #include "ordenacaointerna/nucleo/Particao.h"
 #include "ordenacaointerna/nucleo/TerminaComHeap.h"
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::nucleo {
 
 /// The most comparisons quicksortParcial makes on n elements for a given k (and ordena on a
 /// range of n); a k above n counts as n.
 constexpr long long maximoDeComparacoesQuicksortParcial(long long n, long long k) {
   const long long m = k < n ? k : n;
-  return 20 * n + 256 + (2 * n + 4 * m) * bitsDe(m);
+  return 20 * n + 256 + (2 * n + 4 * m) * comum::bitsDe(m);
 }
-
-namespace nucleo {
 
 template <typename It, typename Ordem, typename Observador>
 void ordenaComOrcamento(It primeiro, It ultimo,
                         typename std::iterator_traits<It>::difference_type k, Ordem& ordem,
-                        Orcamento& orcamento, Observador& observador) {
-  observador.entra(Rotina::ordena, primeiro, ultimo);
+                        comum::Orcamento& orcamento, Observador& observador) {
+  observador.entra(comum::Rotina::ordena, primeiro, ultimo);
   for (;;) {  // [primeiro, ultimo), two elements or more, is the part this call goes on with
     if (!orcamento.cobra(ultimo - primeiro)) {
       nucleo::terminaComHeap(primeiro, ultimo, k, ordem, observador);
@@ -76,7 +74,7 @@ void ordenaComOrcamento(It primeiro, It ultimo,
       break;
     }
   }
-  observador.sai(Rotina::ordena);
+  observador.sai(comum::Rotina::ordena);
 }
 
 /// One run of ordena over [primeiro, ultimo), with a budget of its own.
@@ -84,11 +82,10 @@ template <typename It, typename Ordem, typename Observador>
 void ordena(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
             Ordem& ordem, Observador& observador) {
   const auto len = ultimo - primeiro;
-  Orcamento orcamentoDaExecucao(cap4_ordenacaointerna::orcamento(len, std::min(k, len)));
+  comum::Orcamento orcamentoDaExecucao(comum::orcamento(len, std::min(k, len)));
   nucleo::ordenaComOrcamento(primeiro, ultimo, k, ordem, orcamentoDaExecucao, observador);
 }
 
-}  // namespace nucleo
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::nucleo
 
 #endif

@@ -45,7 +45,7 @@ Limites<It> particao(It primeiro, It ultimo, Ordem& ordem, Observador& observado
   assert(primeiro < ultimo);
   const It meio = primeiro + (ultimo - primeiro - 1) / 2;
   observador.particiona(primeiro, ultimo, meio);
-  Pivo<It> x(meio);
+  comum::Pivo<It> x(meio);
   const It derradeiro = ultimo - 1;
   It i = primeiro;  // the left scan
   It j = ultimo;    // one past the right scan's element, so that it never leaves the range

@@ -22,41 +22,38 @@
 #include "ordenacaointerna/comum/Ordem.h"
 #include "ordenacaointerna/comum/Peneira.h"
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::nucleo {
 
 /// The most comparisons terminaComHeap makes on a range of len elements for a given k.
 constexpr long long maximoDeComparacoesTerminaComHeap(long long len, long long k) {
   const long long m = k < len ? k : len;
-  return 2 * len + 2 * len * bitsDe(m);
+  return 2 * len + 2 * len * comum::bitsDe(m);
 }
-
-namespace nucleo {
 
 template <typename It, typename Ordem, typename Observador>
 void terminaComHeap(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
                     Ordem& ordem, Observador& observador) {
-  observador.entra(Rotina::terminaComHeap, primeiro, ultimo);
+  observador.entra(comum::Rotina::terminaComHeap, primeiro, ultimo);
   const auto tamanho = std::min(k, ultimo - primeiro);
-  OrdemInversa<Ordem> inversa{ordem};
+  comum::OrdemInversa<Ordem> inversa{ordem};
   // Slot s of the heap is primeiro[s - 1]; no element of it comes after its parent.
   for (auto s = tamanho / 2; s >= 1; --s)
-    peneiraAbaixo(primeiro, s, tamanho, inversa, observador);
+    comum::peneiraAbaixo(primeiro, s, tamanho, inversa, observador);
   observador.heap(primeiro, primeiro + tamanho);
   for (It i = primeiro + tamanho; i != ultimo; ++i) {  // the heap holds the least of [primeiro, i)
     if (!ordem.antes(*i, *primeiro)) continue;
     std::iter_swap(i, primeiro);
-    peneiraAbaixo(primeiro, 1, tamanho, inversa, observador);
+    comum::peneiraAbaixo(primeiro, 1, tamanho, inversa, observador);
   }
   for (auto m = tamanho - 1; m > 0;
        --m) {  // [primeiro + m + 1, primeiro + tamanho) the largest, ascending
     std::iter_swap(primeiro, primeiro + m);
     observador.heap(primeiro, primeiro + m);
-    peneiraAbaixo(primeiro, 1, m, inversa, observador);
+    comum::peneiraAbaixo(primeiro, 1, m, inversa, observador);
   }
-  observador.sai(Rotina::terminaComHeap);
+  observador.sai(comum::Rotina::terminaComHeap);
 }
 
-}  // namespace nucleo
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::nucleo
 
 #endif

@@ -32,16 +32,14 @@
 #include "ordenacaointerna/nucleo/EncontraPivo.h"
 #include "ordenacaointerna/nucleo/Ordena.h"
 
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::nucleo {
 
 /// The most comparisons tevosortParcial makes on n elements for a given k; a k above n counts as
 /// n.
 constexpr long long maximoDeComparacoesTevosortParcial(long long n, long long k) {
   if (2 * k >= n) return maximoDeComparacoesQuicksortParcial(n, k);
-  return 133 * n + 512 + 8 * k * bitsDe(k);
+  return 133 * n + 512 + 8 * k * comum::bitsDe(k);
 }
-
-namespace nucleo {
 
 template <typename It, typename Ordem, typename Observador>
 void tevosortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
@@ -53,7 +51,7 @@ void tevosortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::
   const It kesimo = primeiro + (k - 1);
   nucleo::encontraPivo(primeiro, kesimo, primeiro + k, ordem, observador);
   observador.pivo(kesimo);
-  Pivo<It> x(kesimo);
+  comum::Pivo<It> x(kesimo);
   It regiao = primeiro + k;  // one past the candidates
   observador.candidatos(primeiro, regiao);
   // [primeiro, kesimo] holds k elements not after x; [kesimo + 1, regiao) further candidates;
@@ -65,7 +63,7 @@ void tevosortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::
     // Only a taken element changes the region, so only then can it have reached 2k.
     if (regiao - primeiro == 2 * k) {
       nucleo::encontraPivo(primeiro, kesimo, regiao, ordem, observador);
-      x = Pivo<It>(kesimo);
+      x = comum::Pivo<It>(kesimo);
       observador.pivo(kesimo);
       regiao = primeiro + k;
       observador.candidatos(primeiro, regiao);
@@ -74,7 +72,6 @@ void tevosortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::
   nucleo::ordena(primeiro, regiao, k, ordem, observador);
 }
 
-}  // namespace nucleo
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::nucleo
 
 #endif

@@ -3,14 +3,15 @@
 /// the trace all take them: each method's name, sorttrial's label and turn, where its result
 /// lies, what it promises of the rest, and its entry points on both paths.
 ///
-/// Design: each method is a type of its own in namespace `metodos`, with its description as a
-/// constexpr value and two static entry points, `itens` (the item path, OrdenacaoParcial<T>) and
-/// `faixa` (the range path, ordenacaointerna/partialsort/OrdenacaoParcialFaixa.h), which forward
-/// any further arguments (an order, an observer). MetodosParciais lists the six types once, in the
-/// order the library documents them; paraCadaMetodoParcial calls a function on each, for code that
-/// needs a method's entry points at compile time (one range type per call), and metodosParciais is
-/// the runtime table of their descriptions, derived from the same list, for code that picks a
-/// method by name or runs all of them on Item<int> arrays.
+/// Design: each method is a type of its own, Metodo and its name (MetodoSelecaoParcial), with its
+/// description as a constexpr value and two static entry points, `itens` (the item path,
+/// OrdenacaoParcial<T>) and `faixa` (the range path,
+/// ordenacaointerna/partialsort/OrdenacaoParcialFaixa.h), which forward any further arguments (an
+/// order, an observer). MetodosParciais lists the six types once, in the order the library
+/// documents them; paraCadaMetodoParcial calls a function on each, for code that needs a method's
+/// entry points at compile time (one range type per call), and metodosParciais is the runtime table
+/// of their descriptions, derived from the same list, for code that picks a method by name or runs
+/// all of them on Item<int> arrays.
 #ifndef ORDENACAOINTERNA_PARTIALSORT_METODOSPARCIAIS_H
 #define ORDENACAOINTERNA_PARTIALSORT_METODOSPARCIAIS_H
 
@@ -48,11 +49,8 @@ struct DescricaoDoMetodo {
   void (*itens)(cap4::Item<int>** v, int n, int k);
 };
 
-/// One type per method; see the file's description.
-namespace metodos {
-
 /// selecaoParcial in the table.
-struct SelecaoParcial {
+struct MetodoSelecaoParcial {
   /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"selecaoParcial",
                                                "SelecaoParcial: ",
@@ -76,7 +74,7 @@ struct SelecaoParcial {
 };
 
 /// insercaoParcial in the table.
-struct InsercaoParcial {
+struct MetodoInsercaoParcial {
   /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"insercaoParcial",
                                                "InsercaoParcial: ",
@@ -100,7 +98,7 @@ struct InsercaoParcial {
 };
 
 /// insercaoParcial2 in the table.
-struct InsercaoParcial2 {
+struct MetodoInsercaoParcial2 {
   /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"insercaoParcial2",
                                                "InsercaoParcial2: ",
@@ -124,7 +122,7 @@ struct InsercaoParcial2 {
 };
 
 /// heapsortParcial in the table.
-struct HeapsortParcial {
+struct MetodoHeapsortParcial {
   /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"heapsortParcial",
                                                "HeapsortParcial: ",
@@ -148,7 +146,7 @@ struct HeapsortParcial {
 };
 
 /// quicksortParcial in the table.
-struct QuicksortParcial {
+struct MetodoQuicksortParcial {
   /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"quicksortParcial",
                                                "QuicksortParcial: ",
@@ -172,7 +170,7 @@ struct QuicksortParcial {
 };
 
 /// tevosortParcial in the table.
-struct TevosortParcial {
+struct MetodoTevosortParcial {
   /// What the table says of it.
   static constexpr DescricaoDoMetodo descricao{"tevosortParcial",
                                                "TevosortParcial: ",
@@ -195,12 +193,10 @@ struct TevosortParcial {
   }
 };
 
-}  // namespace metodos
-
 /// The six methods, in the order the library documents them (sorttrial runs them by `turno`).
 using MetodosParciais =
-    std::tuple<metodos::SelecaoParcial, metodos::InsercaoParcial, metodos::InsercaoParcial2,
-               metodos::HeapsortParcial, metodos::QuicksortParcial, metodos::TevosortParcial>;
+    std::tuple<MetodoSelecaoParcial, MetodoInsercaoParcial, MetodoInsercaoParcial2,
+               MetodoHeapsortParcial, MetodoQuicksortParcial, MetodoTevosortParcial>;
 
 /// Calls f(M{}) for each method type M of MetodosParciais, in its order.
 template <typename F>
@@ -208,18 +204,14 @@ void paraCadaMetodoParcial(F&& f) {
   std::apply([&f](auto... metodo) { (f(metodo), ...); }, MetodosParciais());
 }
 
-namespace nucleo {
-
+/// The descriptions of the method types of a tuple, in its order.
 template <typename... Metodo>
 constexpr std::array<DescricaoDoMetodo, sizeof...(Metodo)> descricoesDe(std::tuple<Metodo...>*) {
   return {Metodo::descricao...};
 }
 
-}  // namespace nucleo
-
 /// The descriptions of MetodosParciais, in its order.
-inline constexpr auto metodosParciais =
-    nucleo::descricoesDe(static_cast<MetodosParciais*>(nullptr));
+inline constexpr auto metodosParciais = descricoesDe(static_cast<MetodosParciais*>(nullptr));
 
 /// The description of the method named `nome`, or null when none is.
 constexpr const DescricaoDoMetodo* metodoParcialChamado(std::string_view nome) {

@@ -14,13 +14,14 @@
 ///
 /// Two paths. Arithmetic keys of 32 and 64 bits in a contiguous range under std::less or
 /// std::greater take the vectorized one when the library was built with Highway (see
-/// OrdenaParcialVetorial.h: selection by vector partitions, VQSort for the prefix, the best
-/// instruction set of the machine chosen at run time). Everything else takes the generic path
-/// (OrdenaParcialNucleo.h: sampled pivots, branch-free block partitions for cheap elements, a
-/// filter for small k, pattern detection, and budgeted fallbacks for the guarantee).
+/// ordenacaointerna/rapido/Vetorial.h: selection by vector partitions, VQSort for the prefix, the
+/// best instruction set of the machine chosen at run time). Everything else takes the generic path
+/// (ordenacaointerna/rapido/Generico.h: sampled pivots, branch-free block partitions for cheap
+/// elements, a filter for small k, pattern detection, and budgeted fallbacks for the guarantee).
 ///
-/// Costs on the generic path, counted: at most limiteComparacoesOrdenaParcial(n, k) comparisons
-/// (O(n + k log k), hence O(n log k)) and limiteComparacoesSeleciona(n) (O(n)), on every input; no
+/// Costs on the generic path, counted: at most maximoDeComparacoesOrdenaParcial(n, k) comparisons
+/// (O(n + k log k), hence O(n log k)) and maximoDeComparacoesSelecionaNesimo(n) (O(n)), on every
+/// input; no
 /// heap allocation; stack O(log n). The vectorized path is linear in expectation for selection,
 /// with the generic selection as its guaranteed fallback, plus VQSort's O(k log k) for the prefix.
 ///
@@ -35,76 +36,15 @@
 #include <iterator>
 #include <utility>
 
-#include "ordenacaointerna/rapido/OrdenaParcialNucleo.h"
-#include "ordenacaointerna/rapido/OrdenaParcialVetorial.h"
+#include "ordenacaointerna/rapido/Generico.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Vetorial.h"
 
 namespace cap4_ordenacaointerna {
 
-namespace detalhe {
-
-/// The generic ordenaParcial, 1 <= k <= n, n >= 2.
-template <class It, class Menor>
-void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::difference_type k,
-                           It ultimo, Menor& menor) {
-  const auto n = ultimo - primeiro;
-  if (k == n) {
-    if (!ordenaSeMonotono(primeiro, ultimo, menor)) ordenaFaixa(primeiro, ultimo, menor);
-    return;
-  }
-  const It k_esimo = primeiro + (k - 1);
-  if (usaFiltro(n, k)) {
-    // An ascending input costs the filter its scan alone, as nothing enters: only a descending
-    // one is looked for, which would make every element a candidate, and whose k smallest are
-    // its last k.
-    if (descendente(primeiro, ultimo, menor)) {
-      trocaPontas(primeiro, k, ultimo);
-      return;
-    }
-    filtraMenores(primeiro, k, ultimo, menor);
-  } else {
-    if (ordenaSeMonotono(primeiro, ultimo, menor)) return;
-    selecionaFaixa(primeiro, k_esimo, ultimo, menor);
-  }
-  ordenaFaixa(primeiro, k_esimo, menor);
-}
-
-/// The generic selecionaNesimo, primeiro <= nesimo < ultimo, n >= 2. A rank near either end is
-/// the last of the few smallest, or the first of the few largest: the filter finds them in one
-/// scan (over the reversed range, under the reversed order, for the largest).
-template <class It, class Menor>
-void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
-  const auto n = ultimo - primeiro;
-  const auto pequenos = (nesimo - primeiro) + 1;
-  const auto grandes = ultimo - nesimo;
-  if (pequenos <= n / razaoFiltroSelecao) {
-    if (descendente(primeiro, ultimo, menor)) {
-      trocaPontas(primeiro, pequenos, ultimo);
-    } else {
-      filtraMenores(primeiro, pequenos, ultimo, menor);
-    }
-    return;
-  }
-  if (grandes <= n / razaoFiltroSelecao) {
-    auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
-    const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
-    if (descendente(rprimeiro, rultimo, maior)) {
-      trocaPontas(rprimeiro, grandes, rultimo);
-    } else {
-      filtraMenores(rprimeiro, grandes, rultimo, maior);
-    }
-    return;
-  }
-  if (!ordenaSeMonotono(primeiro, ultimo, menor)) selecionaFaixa(primeiro, nesimo, ultimo, menor);
-}
-
-/// The pointer to the first key of a contiguous range, as the vectorized entry points take it.
-template <class It>
-auto chavesDe(It primeiro) {
-  using T = typename std::iterator_traits<It>::value_type;
-  return reinterpret_cast<typename ChaveVetorial<T>::Tipo*>(&*primeiro);
-}
-
-}  // namespace detalhe
+/// The bounds of the generic path (ordenacaointerna/rapido/Limites.h).
+using rapido::maximoDeComparacoesOrdenaParcial;
+using rapido::maximoDeComparacoesSelecionaNesimo;
 
 /// Leaves the meio - primeiro smallest of [primeiro, ultimo) in ascending order in
 /// [primeiro, meio), the others behind them in no given order.
@@ -113,12 +53,12 @@ void ordenaParcial(It primeiro, It meio, It ultimo, Menor menor = Menor()) {
   const auto n = ultimo - primeiro;
   const auto k = meio - primeiro;
   if (k <= 0 || n < 2) return;
-  if constexpr (detalhe::vetorizavel<It, Menor>()) {
+  if constexpr (rapido::vetorizavel<It, Menor>()) {
     using T = typename std::iterator_traits<It>::value_type;
-    detalhe::ordenaParcialVetorial(detalhe::chavesDe(primeiro), static_cast<std::size_t>(n),
-                                   static_cast<std::size_t>(k), detalhe::sentidoDa<Menor, T>() < 0);
+    rapido::ordenaParcialVetorial(rapido::chavesDe(primeiro), static_cast<std::size_t>(n),
+                                  static_cast<std::size_t>(k), rapido::sentidoDa<Menor, T>() < 0);
   } else {
-    detalhe::ordenaParcialGenerico(primeiro, k, ultimo, menor);
+    rapido::ordenaParcialGenerico(primeiro, k, ultimo, menor);
   }
 }
 
@@ -127,13 +67,13 @@ void ordenaParcial(It primeiro, It meio, It ultimo, Menor menor = Menor()) {
 template <class It, class Menor = std::less<>>
 void selecionaNesimo(It primeiro, It nesimo, It ultimo, Menor menor = Menor()) {
   if (nesimo == ultimo || ultimo - primeiro < 2) return;
-  if constexpr (detalhe::vetorizavel<It, Menor>()) {
+  if constexpr (rapido::vetorizavel<It, Menor>()) {
     using T = typename std::iterator_traits<It>::value_type;
-    detalhe::selecionaVetorial(
-        detalhe::chavesDe(primeiro), static_cast<std::size_t>(ultimo - primeiro),
-        static_cast<std::size_t>(nesimo - primeiro), detalhe::sentidoDa<Menor, T>() < 0);
+    rapido::selecionaVetorial(
+        rapido::chavesDe(primeiro), static_cast<std::size_t>(ultimo - primeiro),
+        static_cast<std::size_t>(nesimo - primeiro), rapido::sentidoDa<Menor, T>() < 0);
   } else {
-    detalhe::selecionaNesimoGenerico(primeiro, nesimo, ultimo, menor);
+    rapido::selecionaNesimoGenerico(primeiro, nesimo, ultimo, menor);
   }
 }
 

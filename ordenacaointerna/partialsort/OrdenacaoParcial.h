@@ -66,10 +66,12 @@
 #include "ordenacaointerna/nucleo/EncontraPivo.h"
 #include "ordenacaointerna/nucleo/HeapsortParcial.h"
 #include "ordenacaointerna/nucleo/InsercaoParcial.h"
+#include "ordenacaointerna/nucleo/InsercaoParcial2.h"
 #include "ordenacaointerna/nucleo/Ordena.h"
 #include "ordenacaointerna/nucleo/Particao.h"
 #include "ordenacaointerna/nucleo/SelecaoParcial.h"
 #include "ordenacaointerna/nucleo/TevosortParcial.h"
+#include "ordenacaointerna/partialsort/Limites.h"
 
 namespace cap4_ordenacaointerna {
 
@@ -143,46 +145,46 @@ class OrdenacaoParcial {
   /// selecaoParcial, told to `observador`.
   template <typename Observador>
   static void selecaoParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    OrdemItem<T> ordem;
-    if (nucleo::limitaK(n, k)) nucleo::selecaoParcial(v + 1, v + 1 + n, k, ordem, observador);
+    comum::OrdemItem<T> ordem;
+    if (comum::limitaK(n, k)) nucleo::selecaoParcial(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// insercaoParcial, told to `observador`.
   template <typename Observador>
   static void insercaoParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    OrdemItem<T> ordem;
-    if (nucleo::limitaK(n, k))
-      nucleo::insercaoParcial<nucleo::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
+    comum::OrdemItem<T> ordem;
+    if (comum::limitaK(n, k))
+      nucleo::insercaoParcial<comum::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// insercaoParcial2, told to `observador`.
   template <typename Observador>
   static void insercaoParcial2(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    OrdemItem<T> ordem;
-    if (nucleo::limitaK(n, k))
-      nucleo::insercaoParcial2<nucleo::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
+    comum::OrdemItem<T> ordem;
+    if (comum::limitaK(n, k))
+      nucleo::insercaoParcial2<comum::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// heapsortParcial, told to `observador`.
   template <typename Observador>
   static void heapsortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    OrdemItem<T> ordem;
-    if (nucleo::limitaK(n, k)) nucleo::heapsortParcial(v + 1, v + 1 + n, k, ordem, observador);
+    comum::OrdemItem<T> ordem;
+    if (comum::limitaK(n, k)) nucleo::heapsortParcial(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// quicksortParcial, told to `observador`.
   template <typename Observador>
   static void quicksortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    OrdemItem<T> ordem;
-    if (nucleo::limitaK(n, k)) nucleo::ordena(v + 1, v + 1 + n, k, ordem, observador);
+    comum::OrdemItem<T> ordem;
+    if (comum::limitaK(n, k)) nucleo::ordena(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// tevosortParcial, told to `observador`.
   template <typename Observador>
   static void tevosortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    OrdemItem<T> ordem;
-    if (nucleo::limitaK(n, k)) nucleo::tevosortParcial(v + 1, v + 1 + n, k, ordem, observador);
+    comum::OrdemItem<T> ordem;
+    if (comum::limitaK(n, k)) nucleo::tevosortParcial(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// particao, told to `observador`.
   template <typename Observador>
   static LimitesParticao particao(cap4::Item<T>** v, int esq, int dir, Observador&& observador) {
     assert(1 <= esq && esq <= dir);
-    OrdemItem<T> ordem;
+    comum::OrdemItem<T> ordem;
     const auto p = nucleo::particao(v + esq, v + dir + 1, ordem, observador);
     return {static_cast<int>(p.inicioDireita - v), static_cast<int>(p.fimEsquerda - v) - 1};
   }
@@ -190,22 +192,20 @@ class OrdenacaoParcial {
   template <typename Observador>
   static void ordena(cap4::Item<T>** v, int esq, int dir, int k, Observador&& observador) {
     assert(1 <= esq && esq <= dir && k >= 1);
-    OrdemItem<T> ordem;
+    comum::OrdemItem<T> ordem;
     nucleo::ordena(v + esq, v + dir + 1, k, ordem, observador);
   }
   /// encontraPivo, told to `observador`.
   template <typename Observador>
   static void encontraPivo(cap4::Item<T>** v, int esq, int dir, int k, Observador&& observador) {
     assert(1 <= esq && esq <= k && k <= dir);
-    OrdemItem<T> ordem;
+    comum::OrdemItem<T> ordem;
     nucleo::encontraPivo(v + esq, v + k, v + dir + 1, ordem, observador);
   }
 
   /// The budget of a run over len slots that orders the m smallest (m = min(k, len) for ordena,
   /// 0 for encontraPivo): 16 len + 4 m lg m + 256, lg m being the bits of m.
-  static constexpr long long orcamento(int len, int m) {
-    return cap4_ordenacaointerna::orcamento(len, m);
-  }
+  static constexpr long long orcamento(int len, int m) { return comum::orcamento(len, m); }
 };
 
 }  // namespace cap4_ordenacaointerna

@@ -66,9 +66,11 @@
 #include "ordenacaointerna/nucleo/EncontraPivo.h"
 #include "ordenacaointerna/nucleo/HeapsortParcial.h"
 #include "ordenacaointerna/nucleo/InsercaoParcial.h"
+#include "ordenacaointerna/nucleo/InsercaoParcial2.h"
 #include "ordenacaointerna/nucleo/Ordena.h"
 #include "ordenacaointerna/nucleo/SelecaoParcial.h"
 #include "ordenacaointerna/nucleo/TevosortParcial.h"
+#include "ordenacaointerna/partialsort/Limites.h"
 
 namespace cap4_ordenacaointerna {
 
@@ -77,8 +79,8 @@ namespace cap4_ordenacaointerna {
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void selecaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                     Observador&& observador = Observador()) {
-  if (!nucleo::limitaK(ultimo - primeiro, k)) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
+  if (!comum::limitaK(ultimo - primeiro, k)) return;
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
   nucleo::selecaoParcial(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -86,9 +88,9 @@ void selecaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Meno
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void insercaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
-  if (!nucleo::limitaK(ultimo - primeiro, k)) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::insercaoParcial<nucleo::SemSentinela>(primeiro, ultimo, k, ordem, observador);
+  if (!comum::limitaK(ultimo - primeiro, k)) return;
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  nucleo::insercaoParcial<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
 }
 
 /// Partial insertion sort that keeps a permutation: an element entering the first k changes
@@ -96,17 +98,17 @@ void insercaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void insercaoParcial2(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                       Observador&& observador = Observador()) {
-  if (!nucleo::limitaK(ultimo - primeiro, k)) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::insercaoParcial2<nucleo::SemSentinela>(primeiro, ultimo, k, ordem, observador);
+  if (!comum::limitaK(ultimo - primeiro, k)) return;
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  nucleo::insercaoParcial2<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
 }
 
 /// Partial heapsort: the k smallest end at the end of the range, the least last.
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void heapsortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
-  if (!nucleo::limitaK(ultimo - primeiro, k)) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
+  if (!comum::limitaK(ultimo - primeiro, k)) return;
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
   nucleo::heapsortParcial(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -114,8 +116,8 @@ void heapsortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void quicksortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                       Observador&& observador = Observador()) {
-  if (!nucleo::limitaK(ultimo - primeiro, k)) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
+  if (!comum::limitaK(ultimo - primeiro, k)) return;
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
   nucleo::ordena(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -123,8 +125,8 @@ void quicksortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Me
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void tevosortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
-  if (!nucleo::limitaK(ultimo - primeiro, k)) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
+  if (!comum::limitaK(ultimo - primeiro, k)) return;
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
   nucleo::tevosortParcial(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -134,7 +136,7 @@ void encontraPivo(It primeiro, It alvo, It ultimo, Menor menor = Menor(),
                   Observador&& observador = Observador()) {
   assert(primeiro <= alvo && alvo <= ultimo);
   if (primeiro == ultimo || alvo == ultimo) return;
-  OrdemMenor<Menor> ordem{std::move(menor)};
+  comum::OrdemMenor<Menor> ordem{std::move(menor)};
   nucleo::encontraPivo(primeiro, alvo, ultimo, ordem, observador);
 }
 

@@ -1,12 +1,13 @@
 /// @file
 /// The vectorized path of ordenaParcial and selecionaNesimo: which keys and orders take it, and
-/// the entry points that OrdenaParcialVetorial.cpp compiles with Highway for every instruction set
-/// of its targets, choosing among them at run time.
+/// the entry points that Vetorial.cpp compiles with Highway for every instruction set of its
+/// targets, choosing among them at run time.
 ///
 /// Keys: the built-in integers of 32 and 64 bits and float and double (narrower integers and long
 /// double take the generic path), in a contiguous range (a pointer or a std::vector iterator),
 /// under std::less or std::greater (of T or transparent). The path is there when the library was
-/// built with Highway (ORDENACAOINTERNA_COM_HIGHWAY, set by the library's target).
+/// built with Highway, which ordenacaointerna/configuracao/Configuracao.h, written when the
+/// library was configured, tells every translation unit alike, whatever its own flags.
 ///
 /// Selection partitions by vectors around a pivot drawn from a sample; VQSort orders the prefix;
 /// for a small k, or a rank near either end, a read-only scan with vector comparisons keeps the
@@ -20,10 +21,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
-namespace cap4_ordenacaointerna::detalhe {
+#include "ordenacaointerna/configuracao/Configuracao.h"
+
+namespace cap4_ordenacaointerna::rapido {
 
 /// The key type the vectorized entry points take for T, or void where T takes the generic path.
 template <class T>
@@ -61,7 +65,7 @@ constexpr bool contiguo =
 /// Whether a call over It with Menor takes the vectorized path in this build.
 template <class It, class Menor>
 constexpr bool vetorizavel() {
-#ifdef ORDENACAOINTERNA_COM_HIGHWAY
+#if ORDENACAOINTERNA_COM_HIGHWAY
   using T = typename std::iterator_traits<It>::value_type;
   return contiguo<It, T> && !std::is_void<typename ChaveVetorial<T>::Tipo>::value &&
          sentidoDa<Menor, T>() != 0;
@@ -71,7 +75,7 @@ constexpr bool vetorizavel() {
 }
 
 /// The key types of the vectorized path, each with the suffix of its entry points in
-/// OrdenaParcialVetorial.cpp: the one list that declares, defines and dispatches them.
+/// Vetorial.cpp: the one list that declares, defines and dispatches them.
 #define ORDENACAOINTERNA_CHAVES_VETORIAIS(X) \
   X(std::int32_t, I32)                       \
   X(std::uint32_t, U32)                      \
@@ -90,6 +94,13 @@ ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_DECLARA_VETORIAL)
 #undef ORDENACAOINTERNA_DECLARA_VETORIAL
 // NOLINTEND(bugprone-macro-parentheses)
 
-}  // namespace cap4_ordenacaointerna::detalhe
+/// The pointer to the first key of a contiguous range, as the vectorized entry points take it.
+template <class It>
+auto chavesDe(It primeiro) {
+  using T = typename std::iterator_traits<It>::value_type;
+  return reinterpret_cast<typename ChaveVetorial<T>::Tipo*>(&*primeiro);
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
 
 #endif

@@ -16,15 +16,16 @@
 // the sample's standard error toward the nearer end of the range, as on the generic path. Where
 // the sample shows the target among the pivot's equals, the keys not after the pivot and those
 // before it are split off in two partitions, the one that leaves less to the second first; so a
-// few distinct keys cost little more than one pass. A run that partitions more than porSlot n
-// keys hands the rest to the generic selection and its guarantee. A rank near either end is
-// found by the generic filter (a read-only scan) with a vector test of each stretch.
+// few distinct keys cost little more than one pass. A run that partitions more than
+// orcamentoPorChave n keys hands the rest to the generic selection and its guarantee. A rank near
+// either end is found by the generic filter (a read-only scan): near the start with a vector test
+// of each stretch; near the end over the keys reversed, where the stretches get the generic test.
 //
 // Before anything else, an input already in order, or in reverse order, is found by a scan a
 // vector at a time, and then left, or reversed (for a small k or a rank near either end, only
 // the few keys asked for change places with the first).
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "ordenacaointerna/rapido/OrdenaParcialVetorial.cpp"
+#define HWY_TARGET_INCLUDE "ordenacaointerna/rapido/Vetorial.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
 
 #include <algorithm>
@@ -38,14 +39,19 @@
 
 #include "hwy/contrib/sort/vqsort.h"
 #include "hwy/highway.h"
-#include "ordenacaointerna/rapido/OrdenaParcialNucleo.h"
-#include "ordenacaointerna/rapido/OrdenaParcialVetorial.h"
+#include "ordenacaointerna/rapido/EscolhaDoPivo.h"
+#include "ordenacaointerna/rapido/Filtro.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Monotonia.h"
+#include "ordenacaointerna/rapido/Ordenacao.h"
+#include "ordenacaointerna/rapido/Selecao.h"
+#include "ordenacaointerna/rapido/Vetorial.h"
 
 // Code the generic path calls back, compiled once outside the per-target region: a function of
 // the region called from there would not be inlined.
-#ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALVETORIAL_UMA_VEZ
-#define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALVETORIAL_UMA_VEZ
-namespace cap4_ordenacaointerna::detalhe {
+#ifndef ORDENACAOINTERNA_RAPIDO_VETORIAL_UMA_VEZ
+#define ORDENACAOINTERNA_RAPIDO_VETORIAL_UMA_VEZ
+namespace cap4_ordenacaointerna::rapido {
 
 // The order of the filter: the order asked, with NaN after every number and NaNs equivalent, so a
 // strict weak order on every key.
@@ -65,11 +71,11 @@ struct DepoisComNaN {
   bool operator()(T a, T b) const { return AntesComNaN<T, decrescente>()(b, a); }
 };
 
-}  // namespace cap4_ordenacaointerna::detalhe
+}  // namespace cap4_ordenacaointerna::rapido
 #endif
 
 HWY_BEFORE_NAMESPACE();
-namespace cap4_ordenacaointerna::HWY_NAMESPACE {
+namespace cap4_ordenacaointerna::rapido::HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -113,7 +119,7 @@ constexpr std::size_t vetoresPorLeitura = 4;
 // Moves the keys of v[0, m) for which `vetorial` (a mask of a vector) or `escalar` (one key) is
 // true to the front, the others behind them; returns how many went to the front.
 template <class D, class T, class Vetorial, class Escalar>
-std::size_t Particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial, Escalar escalar) {
+std::size_t particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial, Escalar escalar) {
   constexpr std::size_t maximoLanes = hn::MaxLanes(D());
   constexpr std::size_t U = vetoresPorLeitura;
   const std::size_t N = hn::Lanes(d);
@@ -187,7 +193,7 @@ std::size_t Particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial,
 
 // Moves the NaN keys of v[0, n) behind the numbers; returns how many numbers there are.
 template <class T>
-std::size_t SeparaNaN(T* HWY_RESTRICT v, std::size_t n) {
+std::size_t separaNaN(T* HWY_RESTRICT v, std::size_t n) {
   if constexpr (std::is_floating_point<T>::value) {
     const hn::ScalableTag<T> d;
     const std::size_t N = hn::Lanes(d);
@@ -198,7 +204,7 @@ std::size_t SeparaNaN(T* HWY_RESTRICT v, std::size_t n) {
     for (; i < n && !algum; ++i)
       algum = std::isnan(v[i]);
     if (!algum) return n;
-    return Particiona(
+    return particiona(
         d, v, n, [](auto x) { return hn::Not(hn::IsNaN(x)); }, [](T x) { return !std::isnan(x); });
   } else {
     return n;
@@ -209,43 +215,43 @@ std::size_t SeparaNaN(T* HWY_RESTRICT v, std::size_t n) {
 constexpr std::size_t limiarEscalar = 256;
 // The sample of a range of m keys: about sqrt(m), between 64 and maximoAmostra.
 constexpr std::size_t maximoAmostra = 1024;
-// Up to k = n / razaoFiltro, ordenaParcial filters the k smallest (see FiltraEOrdena), and
+// Up to k = n / razaoFiltroVetorial, ordenaParcial filters the k smallest (see filtraEOrdena), and
 // selecionaNesimo a rank as near either end. Measured on random keys, the selection is the faster
 // for 32-bit keys from about n / 6000; for 64-bit ones the two tie near n / 1000 on doubles
 // (where the filter is 40% slower on uint64, but twice as fast on inputs where few keys enter,
 // as an organ pipe).
 template <class T>
-constexpr std::size_t razaoFiltro = sizeof(T) == 4 ? 8192 : 1000;
+constexpr std::size_t razaoFiltroVetorial = sizeof(T) == 4 ? 8192 : 1000;
 // Keys partitioned per key of the range before the generic selection takes over: random keys use
 // about 1.3.
-constexpr std::size_t porSlot = 8;
+constexpr std::size_t orcamentoPorChave = 8;
 
 // Leaves v[alvo] as a sort of v[0, n) would (NaN last), nothing before it after it and nothing
 // after it before it.
 template <class T, bool decrescente>
-void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
+void seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
   using S = Sentido<decrescente>;
   // The generic code is compiled outside the per-target region; a comparator of the region
   // would be called there, not inlined.
-  const detalhe::AntesComNaN<T, decrescente> antes;
+  const AntesComNaN<T, decrescente> antes;
   const hn::ScalableTag<T> d;
   std::size_t lo = 0, hi = n;
   std::size_t gasto = 0;
   T amostra[maximoAmostra];
   // Moves the keys of v[lo, hi) before p, or (`ate`) not after it, to the front; returns how many.
-  auto separa = [&](T p, bool ate) {
+  auto separaPor = [&](T p, bool ate) {
     gasto += hi - lo;
     const auto vp = hn::Set(d, p);
     if constexpr (std::is_floating_point<T>::value) {
       if (std::isnan(p)) {
         if (ate) return hi - lo;  // nothing comes after NaN
-        return Particiona(
+        return particiona(
             d, v + lo, hi - lo, [](auto x) { return hn::Not(hn::IsNaN(x)); },
             [](T x) { return !std::isnan(x); });
       }
     }
     if (ate) {
-      return Particiona(
+      return particiona(
           d, v + lo, hi - lo,
           [d, vp](auto x) {
             if constexpr (std::is_floating_point<T>::value) {
@@ -256,27 +262,25 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
           },
           [p, antes](T x) { return !antes(p, x); });
     }
-    return Particiona(
+    return particiona(
         d, v + lo, hi - lo, [d, vp](auto x) { return S::antes(d, x, vp); },
         [p, antes](T x) { return antes(x, p); });
   };
   // alvo in [lo, hi); nothing in [0, lo) after anything in [lo, hi), nothing in [hi, n) before it.
-  while (hi - lo > limiarEscalar && gasto <= porSlot * n) {
+  while (hi - lo > limiarEscalar && gasto <= orcamentoPorChave * n) {
     const std::size_t m = hi - lo;
     auto s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)));
     s = std::min(maximoAmostra, std::max<std::size_t>(64, s));
     const std::size_t passo = m / s;
-    detalhe::Sorteio sorteio(m);
+    Sorteio sorteio(m);
     for (std::size_t j = 0; j < s; ++j)
       amostra[j] = v[lo + j * passo + sorteio.abaixoDe(passo)];
-    detalhe::ordenaFaixa(amostra, amostra + s, antes);
-    // The target's rank in the sample, and the pivot's, moved toward the nearer end of the range;
-    // [a, b) the pivot's equals in the sample.
-    const double proporcao = static_cast<double>(alvo - lo) / static_cast<double>(m);
-    const double t = proporcao * static_cast<double>(s);
-    const auto desvio = static_cast<std::size_t>(std::sqrt(static_cast<double>(s)));
-    auto r = static_cast<std::size_t>(t);
-    r = proporcao < 0.5 ? std::min(s - 1, r + desvio) : (r > desvio ? r - desvio : 0);
+    ordenaFaixa(amostra, amostra + s, antes);
+    // The target's rank in the sample, and the pivot's (EscolhaDoPivo.h); [a, b) the pivot's
+    // equals in the sample.
+    const PosicaoNaAmostra<std::size_t> posicao = posicaoNaAmostra(alvo - lo, m, s);
+    const double t = posicao.alvo;
+    const std::size_t r = posicao.pivo;
     const T p = amostra[r];
     std::size_t a = r, b = r + 1;
     while (a > 0 && !antes(amostra[a - 1], p))
@@ -286,7 +290,7 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
     if (t < static_cast<double>(a) || t >= static_cast<double>(b)) {
       // The target likely comes before p, or after p's equals: the keys before p, or those not
       // after it, go first.
-      const std::size_t c = separa(p, t >= static_cast<double>(b));
+      const std::size_t c = separaPor(p, t >= static_cast<double>(b));
       if (alvo < lo + c) {
         hi = lo + c;
       } else {
@@ -295,40 +299,39 @@ void Seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
     } else if (a < s - b) {
       // The target is likely one of p's equals, with fewer keys before them than after: the keys
       // not after p go first, then those before p within them.
-      const std::size_t c = separa(p, true);
+      const std::size_t c = separaPor(p, true);
       if (alvo >= lo + c) {
         lo += c;
         continue;
       }
       hi = lo + c;
-      const std::size_t e = separa(p, false);
+      const std::size_t e = separaPor(p, false);
       if (alvo >= lo + e) return;  // [lo + e, hi) are p's equals
       hi = lo + e;
     } else {
       // Likewise with more keys before them: those before p go first, then p's equals.
-      const std::size_t c = separa(p, false);
+      const std::size_t c = separaPor(p, false);
       if (alvo < lo + c) {
         hi = lo + c;
         continue;
       }
       lo += c;
-      const std::size_t e = separa(p, true);
+      const std::size_t e = separaPor(p, true);
       if (alvo < lo + e) return;  // [lo, lo + e) are p's equals
       lo += e;
     }
   }
-  detalhe::selecionaFaixa(v + lo, v + alvo, v + hi, antes);
+  selecionaFaixa(v + lo, v + alvo, v + hi, antes);
 }
 
-// The filter's test of a stretch of detalhe::larguraFiltro keys, a vector at a time.
+// The filter's test of a stretch of larguraFiltro keys, a vector at a time.
 template <class T, bool decrescente>
 struct TriagemVetorial {
-  bool operator()(const T* HWY_RESTRICT i, T limite,
-                  detalhe::AntesComNaN<T, decrescente>& antes) const {
+  bool operator()(const T* HWY_RESTRICT i, T limite, AntesComNaN<T, decrescente>& antes) const {
     const hn::ScalableTag<T> d;
     const std::size_t N = hn::Lanes(d);
-    constexpr auto largura = static_cast<std::size_t>(detalhe::larguraFiltro);
-    if (N > largura || largura % N != 0) return detalhe::TriagemEscalar()(i, limite, antes);
+    constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
+    if (N > largura || largura % N != 0) return TriagemEscalar()(i, limite, antes);
     if constexpr (std::is_floating_point<T>::value) {
       if (std::isnan(limite)) {  // every number comes before it
         auto numero = hn::Not(hn::IsNaN(hn::LoadU(d, i)));
@@ -348,7 +351,7 @@ struct TriagemVetorial {
 // Orders v[0, m) by VQSort. One sorter a thread: its buffer is made by the first call and then
 // reused.
 template <class T>
-void OrdenaPrefixo(T* HWY_RESTRICT v, std::size_t m, bool decrescente) {
+void ordenaPrefixo(T* HWY_RESTRICT v, std::size_t m, bool decrescente) {
   static thread_local const hwy::Sorter ordenador;
   if (decrescente) {
     ordenador(v, m, hwy::SortDescending());
@@ -360,19 +363,19 @@ void OrdenaPrefixo(T* HWY_RESTRICT v, std::size_t m, bool decrescente) {
 // Orders the k - 1 keys before v[k - 1], which is in place, by VQSort; when v[k - 1] is NaN there
 // were fewer than k numbers, and the NaN keys among them are moved behind the numbers first.
 template <class T>
-void OrdenaAntesDoK(T* HWY_RESTRICT v, std::size_t k, bool decrescente) {
+void ordenaAntesDoK(T* HWY_RESTRICT v, std::size_t k, bool decrescente) {
   std::size_t ordenar = k - 1;
   if constexpr (std::is_floating_point<T>::value) {
-    if (std::isnan(v[k - 1])) ordenar = SeparaNaN(v, k);
+    if (std::isnan(v[k - 1])) ordenar = separaNaN(v, k);
   }
-  OrdenaPrefixo(v, ordenar, decrescente);
+  ordenaPrefixo(v, ordenar, decrescente);
 }
 
 // Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
 // the order asked (no key comes before the one before it) or, `descendente`, against it (no key
 // comes before the one after it). NaN is after every number.
 template <class T, bool decrescente, bool descendente>
-bool Corrida(const T* HWY_RESTRICT v, std::size_t n) {
+bool corrida(const T* HWY_RESTRICT v, std::size_t n) {
   const hn::ScalableTag<T> d;
   const std::size_t N = hn::Lanes(d);
   auto antesDe = [d](auto a, auto b) {
@@ -388,7 +391,7 @@ bool Corrida(const T* HWY_RESTRICT v, std::size_t n) {
     const auto b = hn::LoadU(d, v + i + 1);
     if (!hn::AllFalse(d, descendente ? antesDe(a, b) : antesDe(b, a))) return false;
   }
-  const detalhe::AntesComNaN<T, decrescente> antes;
+  const AntesComNaN<T, decrescente> antes;
   for (; i + 1 < n; ++i)
     if (descendente ? antes(v[i], v[i + 1]) : antes(v[i + 1], v[i])) return false;
   return true;
@@ -398,122 +401,121 @@ bool Corrida(const T* HWY_RESTRICT v, std::size_t n) {
 // comparison a stretch, in place of partitions that write every key; NaN keys never enter
 // while k numbers are known.
 template <class T, bool decrescente>
-void FiltraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
-  detalhe::AntesComNaN<T, decrescente> antes;
-  detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + n, antes,
-                         TriagemVetorial<T, decrescente>());
-  OrdenaAntesDoK(v, k, decrescente);
+void filtraEOrdena(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
+  AntesComNaN<T, decrescente> antes;
+  filtraMenores(v, static_cast<std::ptrdiff_t>(k), v + n, antes, TriagemVetorial<T, decrescente>());
+  ordenaAntesDoK(v, k, decrescente);
 }
 
-// selecionaNesimo for a rank within n / razaoFiltro of either end: the filter of the few smallest,
-// or of the few largest over the keys reversed, under the order reversed.
+// selecionaNesimo for a rank within n / razaoFiltroVetorial of either end: the filter of the few
+// smallest, or of the few largest over the keys reversed, under the order reversed.
 template <class T, bool decrescente>
-bool FiltraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool contra) {
+bool filtraNaPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool contra) {
   const std::size_t pequenos = alvo + 1, grandes = n - alvo;
-  if (contra && (pequenos <= n / razaoFiltro<T> || grandes <= n / razaoFiltro<T>)) {
-    detalhe::trocaPontas(v, static_cast<std::ptrdiff_t>(std::min(pequenos, grandes)), v + n);
+  if (contra && (pequenos <= n / razaoFiltroVetorial<T> || grandes <= n / razaoFiltroVetorial<T>)) {
+    trocaPontas(v, static_cast<std::ptrdiff_t>(std::min(pequenos, grandes)), v + n);
     return true;
   }
-  if (pequenos <= n / razaoFiltro<T>) {
-    detalhe::AntesComNaN<T, decrescente> antes;
-    detalhe::filtraMenores(v, static_cast<std::ptrdiff_t>(pequenos), v + n, antes,
-                           TriagemVetorial<T, decrescente>());
+  if (pequenos <= n / razaoFiltroVetorial<T>) {
+    AntesComNaN<T, decrescente> antes;
+    filtraMenores(v, static_cast<std::ptrdiff_t>(pequenos), v + n, antes,
+                  TriagemVetorial<T, decrescente>());
     return true;
   }
-  if (grandes <= n / razaoFiltro<T>) {
-    detalhe::DepoisComNaN<T, decrescente> depois;
+  if (grandes <= n / razaoFiltroVetorial<T>) {
+    DepoisComNaN<T, decrescente> depois;
     const std::reverse_iterator<T*> primeiro(v + n), ultimo(v);
-    detalhe::filtraMenores(primeiro, static_cast<std::ptrdiff_t>(grandes), ultimo, depois);
+    filtraMenores(primeiro, static_cast<std::ptrdiff_t>(grandes), ultimo, depois);
     return true;
   }
   return false;
 }
 
 template <class T, bool decrescente>
-void SelecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
-  if (Corrida<T, decrescente, false>(v, n)) return;  // in order already
-  const bool contra = Corrida<T, decrescente, true>(v, n);
-  if (FiltraNaPonta<T, decrescente>(v, n, alvo, contra)) return;
+void selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo) {
+  if (corrida<T, decrescente, false>(v, n)) return;  // in order already
+  const bool contra = corrida<T, decrescente, true>(v, n);
+  if (filtraNaPonta<T, decrescente>(v, n, alvo, contra)) return;
   if (contra) {
     std::reverse(v, v + n);
   } else {
-    Seleciona<T, decrescente>(v, n, alvo);
+    seleciona<T, decrescente>(v, n, alvo);
   }
 }
 
 template <class T>
-void SelecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
+void selecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente) {
   if (decrescente) {
-    SelecionaNoSentido<T, true>(v, n, alvo);
+    selecionaNoSentido<T, true>(v, n, alvo);
   } else {
-    SelecionaNoSentido<T, false>(v, n, alvo);
+    selecionaNoSentido<T, false>(v, n, alvo);
   }
 }
 
 template <class T, bool decrescente>
-void OrdenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
-  if (Corrida<T, decrescente, false>(v, n)) return;  // in order already
-  const bool contra = Corrida<T, decrescente, true>(v, n);
+void ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k) {
+  if (corrida<T, decrescente, false>(v, n)) return;  // in order already
+  const bool contra = corrida<T, decrescente, true>(v, n);
   if (contra && 2 * k <= n) {
-    detalhe::trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
+    trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
     return;
   }
   if (contra) {
     std::reverse(v, v + n);
     return;
   }
-  if (k <= n / razaoFiltro<T>) {
-    FiltraEOrdena<T, decrescente>(v, n, k);
+  if (k <= n / razaoFiltroVetorial<T>) {
+    filtraEOrdena<T, decrescente>(v, n, k);
     return;
   }
   if (k == n) {
-    OrdenaPrefixo(v, SeparaNaN(v, n), decrescente);  // VQSort is given numbers only
+    ordenaPrefixo(v, separaNaN(v, n), decrescente);  // VQSort is given numbers only
     return;
   }
-  Seleciona<T, decrescente>(v, n, k - 1);
-  OrdenaAntesDoK(v, k, decrescente);
+  seleciona<T, decrescente>(v, n, k - 1);
+  ordenaAntesDoK(v, k, decrescente);
 }
 
 template <class T>
-void OrdenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
+void ordenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente) {
   if (decrescente) {
-    OrdenaParcialNoSentido<T, true>(v, n, k);
+    ordenaParcialNoSentido<T, true>(v, n, k);
   } else {
-    OrdenaParcialNoSentido<T, false>(v, n, k);
+    ordenaParcialNoSentido<T, false>(v, n, k);
   }
 }
 
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
 #define ORDENACAOINTERNA_ENTRADAS(T, Nome)                                         \
-  void Seleciona##Nome(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
-    SelecionaChaves(v, n, alvo, decrescente);                                      \
+  void seleciona##Nome(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
+    selecionaChaves(v, n, alvo, decrescente);                                      \
   }                                                                                \
-  void OrdenaParcial##Nome(T* v, std::size_t n, std::size_t k, bool decrescente) { \
-    OrdenaParcialChaves(v, n, k, decrescente);                                     \
+  void ordenaParcial##Nome(T* v, std::size_t n, std::size_t k, bool decrescente) { \
+    ordenaParcialChaves(v, n, k, decrescente);                                     \
   }
 ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_ENTRADAS)
 #undef ORDENACAOINTERNA_ENTRADAS
 // NOLINTEND(bugprone-macro-parentheses)
 
-}  // namespace cap4_ordenacaointerna::HWY_NAMESPACE
+}  // namespace cap4_ordenacaointerna::rapido::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
-namespace cap4_ordenacaointerna {
+namespace cap4_ordenacaointerna::rapido {
 
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
-#define ORDENACAOINTERNA_DESPACHO(T, Nome)                                                    \
-  HWY_EXPORT(Seleciona##Nome);                                                                \
-  HWY_EXPORT(OrdenaParcial##Nome);                                                            \
-  void detalhe::selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
-    HWY_DYNAMIC_DISPATCH(Seleciona##Nome)(v, n, alvo, decrescente);                           \
-  }                                                                                           \
-  void detalhe::ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente) { \
-    HWY_DYNAMIC_DISPATCH(OrdenaParcial##Nome)(v, n, k, decrescente);                          \
+#define ORDENACAOINTERNA_DESPACHO(T, Nome)                                           \
+  HWY_EXPORT(seleciona##Nome);                                                       \
+  HWY_EXPORT(ordenaParcial##Nome);                                                   \
+  void selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente) {  \
+    HWY_DYNAMIC_DISPATCH(seleciona##Nome)(v, n, alvo, decrescente);                  \
+  }                                                                                  \
+  void ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente) { \
+    HWY_DYNAMIC_DISPATCH(ordenaParcial##Nome)(v, n, k, decrescente);                 \
   }
 ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_DESPACHO)
 #undef ORDENACAOINTERNA_DESPACHO
 // NOLINTEND(bugprone-macro-parentheses)
 
-}  // namespace cap4_ordenacaointerna
+}  // namespace cap4_ordenacaointerna::rapido
 #endif

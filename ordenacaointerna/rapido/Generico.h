@@ -1,0 +1,81 @@
+/// @file
+/// The generic path of ordenaParcial and selecionaNesimo: any random-access range, any `menor`,
+/// with the counted worst cases of Limites.h.
+///
+/// Design: an input in order or reversed is found by one scan (Monotonia.h); a small k, or a
+/// rank near either end, is filtered in one scan (Filtro.h); any other k is a selection of the
+/// k-th (Selecao.h) followed by a sort of the elements before it (Ordenacao.h).
+///
+/// Costs: at most maximoDeComparacoesOrdenaParcial(n, k) and maximoDeComparacoesSelecionaNesimo(n)
+/// comparisons; no allocation; stack O(log n).
+#ifndef ORDENACAOINTERNA_RAPIDO_GENERICO_H
+#define ORDENACAOINTERNA_RAPIDO_GENERICO_H
+
+#include <iterator>
+
+#include "ordenacaointerna/rapido/Filtro.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Monotonia.h"
+#include "ordenacaointerna/rapido/Ordenacao.h"
+#include "ordenacaointerna/rapido/Selecao.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// The generic ordenaParcial, 1 <= k <= n, n >= 2.
+template <class It, class Menor>
+void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::difference_type k,
+                           It ultimo, Menor& menor) {
+  const auto n = ultimo - primeiro;
+  if (k == n) {
+    if (!ordenaSeMonotono(primeiro, ultimo, menor)) ordenaFaixa(primeiro, ultimo, menor);
+    return;
+  }
+  const It k_esimo = primeiro + (k - 1);
+  if (usaFiltro(n, k)) {
+    // An ascending input costs the filter its scan alone, as nothing enters: only a descending
+    // one is looked for, which would make every element a candidate, and whose k smallest are
+    // its last k.
+    if (descendente(primeiro, ultimo, menor)) {
+      trocaPontas(primeiro, k, ultimo);
+      return;
+    }
+    filtraMenores(primeiro, k, ultimo, menor);
+  } else {
+    if (ordenaSeMonotono(primeiro, ultimo, menor)) return;
+    selecionaFaixa(primeiro, k_esimo, ultimo, menor);
+  }
+  ordenaFaixa(primeiro, k_esimo, menor);
+}
+
+/// The generic selecionaNesimo, primeiro <= nesimo < ultimo, n >= 2. A rank near either end is
+/// the last of the few smallest, or the first of the few largest: the filter finds them in one
+/// scan (over the reversed range, under the reversed order, for the largest).
+template <class It, class Menor>
+void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
+  const auto n = ultimo - primeiro;
+  const auto pequenos = (nesimo - primeiro) + 1;
+  const auto grandes = ultimo - nesimo;
+  if (pequenos <= n / razaoFiltroSelecao) {
+    if (descendente(primeiro, ultimo, menor)) {
+      trocaPontas(primeiro, pequenos, ultimo);
+    } else {
+      filtraMenores(primeiro, pequenos, ultimo, menor);
+    }
+    return;
+  }
+  if (grandes <= n / razaoFiltroSelecao) {
+    auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
+    const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
+    if (descendente(rprimeiro, rultimo, maior)) {
+      trocaPontas(rprimeiro, grandes, rultimo);
+    } else {
+      filtraMenores(rprimeiro, grandes, rultimo, maior);
+    }
+    return;
+  }
+  if (!ordenaSeMonotono(primeiro, ultimo, menor)) selecionaFaixa(primeiro, nesimo, ultimo, menor);
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+
+#endif

@@ -1,0 +1,152 @@
+/// @file
+/// Every tuning number and every counted bound of the fast path (ordenaParcial and
+/// selecionaNesimo on their generic path), each derived here from the code it bounds.
+///
+/// A bound is the most comparisons (calls of `menor`) a routine makes on any input, a `menor`
+/// that is no strict weak order included; the tests assert each under an adversary that fixes
+/// keys as it is asked. The public ones are maximoDeComparacoesOrdenaParcial(n, k) and
+/// maximoDeComparacoesSelecionaNesimo(n); the others are their terms.
+#ifndef ORDENACAOINTERNA_RAPIDO_LIMITES_H
+#define ORDENACAOINTERNA_RAPIDO_LIMITES_H
+
+#include "ordenacaointerna/comum/Orcamento.h"
+#include "ordenacaointerna/nucleo/SelecionaLinear.h"
+#include "ordenacaointerna/nucleo/TerminaComHeap.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// Ranges up to this size a selection sorts by insertion: 120 comparisons at most.
+constexpr long long folhaSelecao = 16;
+/// Ranges up to this size a sort sorts by insertion.
+constexpr long long folhaOrdenacao = 24;
+/// Elements a block of the branch-free partition compares before it exchanges; its offsets are
+/// bytes.
+constexpr long long tamanhoBloco = 64;
+/// From here a pivot is Tukey's ninther (12 comparisons), below it the median of 3.
+constexpr long long limiarNinther = 128;
+/// From here a selection samples its pivot (sorting the sample beats the ninther's 12 compares).
+constexpr long long limiarAmostra = 1024;
+/// Moves the insertion sort after an exchange-free partition may make before it gives up.
+constexpr long long limiteInsercaoParcial = 8;
+
+/// Budget slots per element of a selection. Random keys take a selection to about 1.6n; the
+/// adversary of the tests takes it over, and then the median of medians keeps the bound.
+constexpr long long porSlotSelecao = 6;
+/// Budget slots per element and bit of a sort: random keys take one to about 1.2 m lg m.
+constexpr long long porSlotOrdenacao = 4;
+/// Budget slots every run of the fast path has on top of its share per element.
+constexpr long long folgaDaExecucao = 1024;
+
+/// ordenaParcial filters the k smallest up to k = n / razaoFiltroOrdenacao: above it a
+/// selection of the k-th followed by a sort of the k - 1 before it costs less than the cuts.
+constexpr long long razaoFiltroOrdenacao = 16;
+/// selecionaNesimo filters for a rank within n / razaoFiltroSelecao of either end; further in,
+/// one selection costs less than the filter's cuts (measured on random int, double and
+/// std::string keys: they cross near n / 500).
+constexpr long long razaoFiltroSelecao = 512;
+/// Cheap elements the filter judges with one branch.
+constexpr long long larguraFiltro = 16;
+
+/// Whether ordenaParcial takes the filter for k of n.
+constexpr bool usaFiltro(long long n, long long k) {
+  return k <= n / razaoFiltroOrdenacao;
+}
+
+/// The most cuts a filter makes before it hands the range to a selection: random input needs
+/// about ln(n / 2k) + 1.
+constexpr long long maximoCortes(long long n, long long k) {
+  return 2 * comum::bitsDe(n / k) + 4;
+}
+
+/// The budget of a selection over n elements.
+constexpr long long orcamentoSelecao(long long n) {
+  return porSlotSelecao * n + folgaDaExecucao;
+}
+/// The budget of a sort of m elements.
+constexpr long long orcamentoOrdenacao(long long m) {
+  return porSlotOrdenacao * m * comum::bitsDe(m) + folgaDaExecucao;
+}
+
+/// The charge of one partition of m elements, pivot choice included, and the most comparisons
+/// it makes: one per element but the pivot, once more for one element where the scans meet, the
+/// elements of two unfinished blocks compared again, and 12 for a ninther.
+constexpr long long maximoDeComparacoesParticao(long long m) {
+  return m + 1 + 2 * tamanhoBloco + 12;
+}
+
+/// Most comparisons of the insertion leaves of a sort over m elements: a leaf of L <=
+/// folhaOrdenacao elements makes at most L(L - 1)/2, under (folhaOrdenacao - 1)/2 an element,
+/// and the leaves are disjoint.
+constexpr long long maximoDeComparacoesFolhas(long long m) {
+  return (folhaOrdenacao / 2) * m;
+}
+
+/// Most comparisons ordenaSeMonotono makes on m elements: one scan, which stops at the second
+/// element when it turns out to be no descending one.
+constexpr long long maximoDeComparacoesMonotonia(long long m) {
+  return m;
+}
+
+/// Most comparisons of one budgeted selection over m elements (selecionaFaixa): the budget; at
+/// most one leaf past it for each run still open, bitsDe(m) of them, as each sample is at most
+/// an eighth of its range; and the median of medians over those runs' ranges, which hold at most
+/// m + m/8 + m/64 + ... < 8/7 m elements.
+constexpr long long maximoDeComparacoesSelecionaFaixa(long long m) {
+  return orcamentoSelecao(m) + (folhaSelecao * (folhaSelecao - 1) / 2) * comum::bitsDe(m) +
+         nucleo::maximoDeComparacoesSelecionaLinear(m) * 8 / 7 + 1;
+}
+
+/// Most comparisons of one budgeted sort of m elements (ordenaFaixa): the budget, the insertion
+/// leaves, and the heap finishes of the disjoint ranges left when the budget runs out, which
+/// together cost no more than one over all m.
+constexpr long long maximoDeComparacoesOrdenaFaixa(long long m) {
+  return orcamentoOrdenacao(m) + maximoDeComparacoesFolhas(m) +
+         nucleo::maximoDeComparacoesTerminaComHeap(m, m);
+}
+
+/// Most comparisons of a filter's cuts for k of n: the cuts it may make before it hands over,
+/// the hand-over's cut and the last one, each a selection of at most 2k elements.
+constexpr long long maximoDeComparacoesCortes(long long n, long long k) {
+  return (maximoCortes(n, k) + 2) * maximoDeComparacoesSelecionaFaixa(2 * k);
+}
+
+/// The most maximoDeComparacoesCortes(n, k) over 1 <= k <= kMaximo: within each run of k with
+/// the same bitsDe(n / k) the cuts grow with k, so the largest k of each run is the one to weigh.
+constexpr long long maximoDeComparacoesCortesAte(long long n, long long kMaximo) {
+  long long maior = 0;
+  for (long long q = 1; q <= n; q *= 2) {
+    const long long k = n / q < kMaximo ? n / q : kMaximo;
+    if (k < 1) break;
+    const long long c = maximoDeComparacoesCortes(n, k);
+    if (c > maior) maior = c;
+  }
+  return maior;
+}
+
+/// Most comparisons `selecionaNesimo` makes on n elements on its generic path: a scan for a
+/// monotone input and one budgeted selection, or, for a rank within n / razaoFiltroSelecao of
+/// either end, a scan for a descending input, the filter's two comparisons an element and its
+/// cuts, and the selection it may hand over to. O(n): a selection of 2k costs under 104k + 1024 +
+/// 120 lg 2k (6 budget slots and 8/7 of 40 an element), and the filter makes at most
+/// 2 lg(n / k) + 6 of them, which for k up to n / razaoFiltroSelecao comes to about 5.3n once n
+/// passes 10^6 (the fixed 1024 a selection weighs more below). The selection is about 60n.
+constexpr long long maximoDeComparacoesSelecionaNesimo(long long n) {
+  return 3 * n + maximoDeComparacoesSelecionaFaixa(n) +
+         maximoDeComparacoesCortesAte(n, n / razaoFiltroSelecao);
+}
+
+/// Most comparisons `ordenaParcial` makes on its generic path for n elements and a prefix of
+/// k <= n: O(n + k log k), so within O(n log k). k = n is a scan for a monotone input and a sort;
+/// otherwise the filter adds 2n and its cuts, each a selection of at most 2k elements, and a
+/// selection of the k-th and a sort of the k - 1 before it follow.
+constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
+  if (k <= 0 || n <= 1) return 0;
+  if (k >= n) return maximoDeComparacoesMonotonia(n) + maximoDeComparacoesOrdenaFaixa(n);
+  long long total = maximoDeComparacoesSelecionaNesimo(n) + maximoDeComparacoesOrdenaFaixa(k - 1);
+  if (usaFiltro(n, k)) total += 2 * n + maximoDeComparacoesCortes(n, k);
+  return total;
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+
+#endif

@@ -1,0 +1,129 @@
+/// @file
+/// The fast path's sort of a range: quicksort on ParticaoEmBlocos.h's partitions, with a work
+/// budget and a heap finish that make its worst case O(m log m), and insertion for small or
+/// nearly sorted parts.
+///
+/// Design: the pivot is the median of 3 or the ninther (EscolhaDoPivo.h). When the pivot is not
+/// above the element just before the range (known not to be above anything in it), its equals
+/// are split off at once and never seen again, so few distinct keys cost O(n) a distinct key. A
+/// partition that exchanged nothing is followed by an insertion sort that gives up after
+/// limiteInsercaoParcial moves, so an already ordered part costs one scan. A lopsided split has a
+/// few elements of each part exchanged, so that the next pivots see others. Every partition is
+/// charged to the run's budget (orcamentoOrdenacao) before it is made; the one that would exceed
+/// it is not made, and each range the run has left is finished by nucleo/TerminaComHeap.h's heap.
+///
+/// Costs: at most maximoDeComparacoesOrdenaFaixa(m) comparisons on any input; stack O(log m),
+/// the smaller part recursed into; no allocation. Safety: whatever `menor` answers, every scan is
+/// bounded by indices and the range keeps its elements.
+#ifndef ORDENACAOINTERNA_RAPIDO_ORDENACAO_H
+#define ORDENACAOINTERNA_RAPIDO_ORDENACAO_H
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "ordenacaointerna/comum/Insercao.h"
+#include "ordenacaointerna/comum/Observador.h"
+#include "ordenacaointerna/comum/Orcamento.h"
+#include "ordenacaointerna/comum/Ordem.h"
+#include "ordenacaointerna/nucleo/TerminaComHeap.h"
+#include "ordenacaointerna/rapido/EscolhaDoPivo.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// Sorts [lo, hi) by insertion (ordenacaointerna/comum/Insercao.h); each scan stops at lo whatever
+/// `menor` answers.
+template <class It, class Menor>
+void insercao(It lo, It hi, Menor& menor) {
+  comum::OrdemMenor<Menor&> ordem{menor};
+  comum::insercaoEmFaixa(lo, hi, ordem);
+}
+
+/// Sorts [lo, hi) by insertion unless that takes more than limiteInsercaoParcial moves; false,
+/// with [lo, hi) still a permutation, when it gave up.
+template <class It, class Menor>
+bool insercaoLimitada(It lo, It hi, Menor& menor) {
+  if (hi - lo < 2) return true;
+  comum::OrdemMenor<Menor&> ordem{menor};
+  long long movidos = 0;
+  for (It i = lo + 1; i != hi; ++i) {  // [lo, i) sorted
+    auto x = std::move(*i);
+    const It j = comum::abreEspaco<comum::SemSentinela>(lo, i, x, ordem);
+    *j = std::move(x);
+    movidos += i - j;
+    if (movidos > limiteInsercaoParcial) return false;
+  }
+  return true;
+}
+
+/// Sorts [lo, hi) ascending by nucleo/TerminaComHeap.h's heap: the sort's guaranteed finish.
+template <class It, class Menor>
+void ordenaPorHeap(It lo, It hi, Menor& menor) {
+  comum::OrdemMenor<Menor&> ordem{menor};
+  comum::ObservadorVazio vazio;
+  nucleo::terminaComHeap(lo, hi, hi - lo, ordem, vazio);
+}
+
+/// Sort within a run that charges `orcamento`: [lo, hi) ends ascending. `antecessor` tells
+/// whether *(lo - 1) is known not to come after anything in [lo, hi).
+template <class It, class Menor>
+void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcamento,
+                             bool antecessor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  for (;;) {
+    const D m = hi - lo;
+    if (m <= folhaOrdenacao) {
+      insercao(lo, hi, menor);
+      return;
+    }
+    if (!orcamento.cobra(maximoDeComparacoesParticao(m))) {
+      ordenaPorHeap(lo, hi, menor);
+      return;
+    }
+    escolhePivo(lo, hi, menor);
+    if (antecessor && !menor(*(lo - 1), *lo)) {
+      lo = particaoEsquerda(lo, hi, menor) + 1;
+      continue;
+    }
+    const Divisao<It> p = particaoDireita(lo, hi, menor);
+    const D esquerda = p.pivo - lo;
+    const D direita = hi - p.pivo - 1;
+    if (esquerda < m / 8 || direita < m / 8) {
+      // A lopsided split: exchange a few elements of each part so that the next pivots, taken
+      // from the same places, see other elements.
+      if (esquerda > folhaOrdenacao) {
+        std::iter_swap(lo, lo + esquerda / 4);
+        std::iter_swap(p.pivo - 1, p.pivo - esquerda / 4);
+      }
+      if (direita > folhaOrdenacao) {
+        std::iter_swap(p.pivo + 1, p.pivo + 1 + direita / 4);
+        std::iter_swap(hi - 1, hi - direita / 4);
+      }
+    } else if (p.semTrocas && orcamento.cobra(2 * m + 2 * limiteInsercaoParcial)) {
+      // Each side costs a comparison an element, one a move, and its last insertion's moves.
+      if (insercaoLimitada(lo, p.pivo, menor) && insercaoLimitada(p.pivo + 1, hi, menor)) return;
+    }
+    // The smaller part by recursion, the larger by the loop: the stack stays O(log m).
+    if (esquerda < direita) {
+      ordenaFaixaComOrcamento(lo, p.pivo, menor, orcamento, antecessor);
+      lo = p.pivo + 1;
+      antecessor = true;
+    } else {
+      ordenaFaixaComOrcamento(p.pivo + 1, hi, menor, orcamento, true);
+      hi = p.pivo;
+    }
+  }
+}
+
+/// Sorts [lo, hi) as one run.
+template <class It, class Menor>
+void ordenaFaixa(It lo, It hi, Menor& menor) {
+  comum::Orcamento orcamentoDaExecucao(orcamentoOrdenacao(hi - lo));
+  ordenaFaixaComOrcamento(lo, hi, menor, orcamentoDaExecucao, false);
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+
+#endif

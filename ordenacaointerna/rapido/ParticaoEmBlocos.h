@@ -1,0 +1,205 @@
+/// @file
+/// The fast path's partition: one pivot, the elements before it to the left, and where elements
+/// are cheap to move, no branch on a comparison.
+///
+/// Design: for arithmetic and pointer elements the comparisons of a block of tamanhoBloco are
+/// made first and only their outcomes, stored as offsets, steer the exchanges, so no branch
+/// depends on a comparison (Edelkamp and Weiss, BlockQuicksort, 2016); on random keys that halves
+/// the time of a branchy scan. The blocks run to the last element (the final ones shorter), the
+/// scan of a block is unrolled by eight (about a tenth off), and the misplaced pairs change sides
+/// along one cycle, two moves a pair. Other types take Hoare's scan, which compares the same once
+/// per element. Equal keys: particaoEsquerda puts the pivot's equals with it on the left, which
+/// the selection and the sort use to split them off when nothing in the range comes before the
+/// pivot (Orson Peters, pdqsort, 2021).
+///
+/// Costs: one comparison an element but the pivot, at most maximoDeComparacoesParticao(m) with
+/// the blocks left unfinished; no allocation (the offsets live on the stack). Safety: whatever
+/// `menor` answers, every index stays within [l, r) and the range keeps its elements.
+#ifndef ORDENACAOINTERNA_RAPIDO_PARTICAOEMBLOCOS_H
+#define ORDENACAOINTERNA_RAPIDO_PARTICAOEMBLOCOS_H
+
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#include "ordenacaointerna/rapido/Limites.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// True where an element moves as cheaply as a machine word, so branch-free blocks pay off.
+template <class T>
+constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value;
+
+/// Hoare's scan over [l, r): afterwards [l0, l) holds what `vaiAEsquerda` picked and [l, r0)
+/// the others. Both scans are bounded by the other's position. Returns whether it exchanged.
+template <class It, class Predicado>
+bool varreHoare(It& l, It& r, Predicado& vaiAEsquerda) {
+  bool trocou = false;
+  for (;;) {
+    while (l < r && vaiAEsquerda(*l))
+      ++l;
+    while (l < r && !vaiAEsquerda(*(r - 1)))
+      --r;
+    if (r - l < 2) break;  // l == r, or a lone element the two scans judged both ways
+    std::iter_swap(l, r - 1);
+    ++l;
+    --r;
+    trocou = true;
+  }
+  if (l < r) ++l;  // a lone element judged both ways (only a faulty `menor` does that) stays left
+  return trocou;
+}
+
+/// Calls julga(i) for i in [0, tam), unrolled by eight so that the judgements of eight elements
+/// overlap.
+template <class D, class Julga>
+void julgaBloco(D tam, Julga julga) {
+  D i = 0;
+  for (; i + 8 <= tam; i += 8) {
+    julga(i);
+    julga(i + 1);
+    julga(i + 2);
+    julga(i + 3);
+    julga(i + 4);
+    julga(i + 5);
+    julga(i + 6);
+    julga(i + 7);
+  }
+  for (; i < tam; ++i)
+    julga(i);
+}
+
+/// Moves the elements of [l, r) that `vaiAEsquerda` picks before the others and returns where
+/// the others begin; `trocou` tells whether any element moved. Cheap elements go block-wise,
+/// every element judged once into a block's offsets and no branch taken on a verdict; others
+/// take Hoare's scan.
+template <class It, class Predicado>
+It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
+  trocou = false;
+  if constexpr (barato<V>) {
+    // [l0, l) picked and [r, r0) not. The left block is [l, l + tamE), its misplaced elements
+    // (not picked) at the offsets desvioE[iniE, iniE + numE) from l; the right block is
+    // [r - tamD, r), its misplaced ones (picked) at desvioD[iniD, iniD + numD) back from r - 1.
+    // A side with numE (numD) = 0 has no block open; what no block holds is not yet judged.
+    unsigned char desvioE[tamanhoBloco];
+    unsigned char desvioD[tamanhoBloco];
+    D numE = 0, numD = 0, iniE = 0, iniD = 0, tamE = 0, tamD = 0;
+    for (;;) {
+      const D livres = (r - l) - (numE > 0 ? tamE : 0) - (numD > 0 ? tamD : 0);
+      if (livres == 0 && (numE == 0 || numD == 0)) break;
+      if (numE == 0 && numD == 0) {
+        tamE = livres >= 2 * tamanhoBloco ? tamanhoBloco : livres / 2;
+        tamD = livres >= 2 * tamanhoBloco ? tamanhoBloco : livres - tamE;
+      } else if (numE == 0) {
+        tamE = livres < tamanhoBloco ? livres : tamanhoBloco;
+      } else if (numD == 0) {
+        tamD = livres < tamanhoBloco ? livres : tamanhoBloco;
+      }
+      if (numE == 0) {
+        iniE = 0;
+        julgaBloco(tamE, [&](D i) {
+          desvioE[numE] = static_cast<unsigned char>(i);
+          numE += !vaiAEsquerda(l[i]);
+        });
+      }
+      if (numD == 0) {
+        iniD = 0;
+        julgaBloco(tamD, [&](D i) {
+          desvioD[numD] = static_cast<unsigned char>(i);
+          numD += vaiAEsquerda(*(r - 1 - i));
+        });
+      }
+      const D num = numE < numD ? numE : numD;
+      if (num > 0) {
+        // The misplaced pairs change sides along one cycle: two moves a pair, not three.
+        It e = l + desvioE[iniE];
+        It d = r - 1 - desvioD[iniD];
+        V guardado = std::move(*e);
+        *e = std::move(*d);
+        for (D j = 1; j < num; ++j) {
+          e = l + desvioE[iniE + j];
+          *d = std::move(*e);
+          d = r - 1 - desvioD[iniD + j];
+          *e = std::move(*d);
+        }
+        *d = std::move(guardado);
+        trocou = true;
+      }
+      numE -= num;
+      numD -= num;
+      iniE += num;
+      iniD += num;
+      if (numE == 0) l += tamE;
+      if (numD == 0) r -= tamD;
+    }
+    // At most one block is left open, and it is all of [l, r): its misplaced elements go to its
+    // far end, the last offset first, each onto a slot past every misplaced one still to come.
+    for (D j = numE; j-- > 0;) {
+      --r;
+      if (l + desvioE[iniE + j] != r) {
+        std::iter_swap(l + desvioE[iniE + j], r);
+        trocou = true;
+      }
+    }
+    for (D j = numD; j-- > 0;) {
+      if (r - 1 - desvioD[iniD + j] != l) {
+        std::iter_swap(r - 1 - desvioD[iniD + j], l);
+        trocou = true;
+      }
+      ++l;
+    }
+    return numE > 0 ? r : l;
+  } else {
+    trocou = varreHoare(l, r, vaiAEsquerda);
+    return l;
+  }
+}
+
+/// The pivot as the partitions compare against it: a copy where elements are cheap (so that the
+/// compiler need not reload it after each store), the element itself otherwise.
+template <class It>
+using ValorDoPivo = std::conditional_t<barato<typename std::iterator_traits<It>::value_type>,
+                                       const typename std::iterator_traits<It>::value_type,
+                                       const typename std::iterator_traits<It>::value_type&>;
+
+/// Where a partition left the pivot, and whether it found the range already partitioned.
+template <class It>
+struct Divisao {
+  It pivo;         ///< the pivot's final place
+  bool semTrocas;  ///< no element was exchanged
+};
+
+/// Partitions [lo, hi) around the pivot *lo: [lo, pivo) before it, *pivo the pivot, (pivo, hi)
+/// not before it.
+template <class It, class Menor>
+Divisao<It> particaoDireita(It lo, It hi, Menor& menor) {
+  ValorDoPivo<It> p = *lo;
+  bool trocou = false;
+  const It l = separa(
+      lo + 1, hi, [&menor, &p](const auto& x) { return menor(x, p); }, trocou);
+  // l is the first slot not before the pivot; the pivot takes the slot just before it.
+  const It pivo = l - 1;
+  std::iter_swap(lo, pivo);
+  return {pivo, !trocou};
+}
+
+/// Partitions [lo, hi) around the pivot *lo, the elements not after it to the left: [lo, pivo]
+/// not after it, (pivo, hi) after it. When nothing in the range comes before the pivot,
+/// [lo, pivo] are its equals.
+template <class It, class Menor>
+It particaoEsquerda(It lo, It hi, Menor& menor) {
+  ValorDoPivo<It> p = *lo;
+  bool trocou = false;
+  const It l = separa(
+      lo + 1, hi, [&menor, &p](const auto& x) { return !menor(p, x); }, trocou);
+  const It pivo = l - 1;
+  std::iter_swap(lo, pivo);
+  return pivo;
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+
+#endif

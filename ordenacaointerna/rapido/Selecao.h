@@ -1,0 +1,182 @@
+/// @file
+/// The fast path's selection: the element of one rank brought to its place, the smaller
+/// elements before it and the larger after it, in O(n) on any input.
+///
+/// Design: partitions of ParticaoEmBlocos.h around a pivot that EscolhaDoPivo.h picks: below
+/// limiarAmostra the median of 3 or the ninther; from there a sample of about 0.5 m^(2/3)
+/// elements, selected within by this same routine, at the rank where the target then falls into
+/// a part not much larger than its distance to the range's end (Floyd and Rivest, 1975): about
+/// n + min(k, n - k) comparisons, where the median of 3 takes 2.75n. Equal keys: when the pivot
+/// is not above the element just before the range, its equals are split off at once; and where
+/// the sample shows the target's rank among the pivot's equals, the elements not after the pivot
+/// and those before it are split off in two partitions, the smaller second, so that a few
+/// distinct keys cost little more than one pass. Ranges of folhaSelecao or fewer are sorted by
+/// insertion.
+///
+/// The guarantee: every run (one selection, and each selection within a sample) charges each
+/// partition to its budget (orcamentoSelecao) before making it; the one that would exceed it is
+/// not made, and the range at hand goes to the median of medians, nucleo/SelecionaLinear.h, which
+/// keeps a linear bound for any `menor`.
+///
+/// Costs: at most maximoDeComparacoesSelecionaFaixa(m) comparisons on any input; stack O(log m),
+/// each recursion into a sample of at most m/8; no allocation. Safety: whatever `menor` answers,
+/// every index stays inside the range, which keeps its elements.
+#ifndef ORDENACAOINTERNA_RAPIDO_SELECAO_H
+#define ORDENACAOINTERNA_RAPIDO_SELECAO_H
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "ordenacaointerna/comum/Observador.h"
+#include "ordenacaointerna/comum/Orcamento.h"
+#include "ordenacaointerna/comum/Ordem.h"
+#include "ordenacaointerna/nucleo/SelecionaLinear.h"
+#include "ordenacaointerna/rapido/EscolhaDoPivo.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Ordenacao.h"
+#include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// Selects *alvo in [lo, hi) by the median of medians of nucleo/SelecionaLinear.h: the
+/// selection's guaranteed finish.
+template <class It, class Menor>
+void selecionaPorMedianas(It lo, It alvo, It hi, Menor& menor) {
+  comum::OrdemMenor<Menor&> ordem{menor};
+  comum::ObservadorVazio vazio;
+  nucleo::selecionaLinear(lo, alvo, hi, ordem, vazio);
+}
+
+/// Selection within a run that charges `orcamento`: *alvo ends as in a sort of [lo, hi), nothing
+/// before it after it and nothing after it before it. `antecessor` tells whether *(lo - 1) is
+/// known not to come after anything in [lo, hi).
+template <class It, class Menor>
+void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orcamento& orcamento,
+                                bool antecessor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  // Partitions [lo, hi) around the pivot *lo, its equals to the right, and keeps the part that
+  // holds alvo; true when alvo is the pivot's place, which ends the selection.
+  auto divideComIguaisADireita = [&]() {
+    const It pivo = particaoDireita(lo, hi, menor).pivo;
+    if (alvo < pivo) {
+      hi = pivo;
+    } else if (pivo < alvo) {
+      lo = pivo + 1;
+      antecessor = true;
+    }
+    return alvo == pivo;
+  };
+  for (;;) {  // alvo in [lo, hi)
+    const D m = hi - lo;
+    if (m <= folhaSelecao) {
+      // Charged so that every run's leaf counts, but made even when refused: it is bounded.
+      orcamento.cobra(m * (m - 1) / 2);
+      insercao(lo, hi, menor);
+      return;
+    }
+    if (!orcamento.cobra(maximoDeComparacoesParticao(m))) {
+      selecionaPorMedianas(lo, alvo, hi, menor);
+      return;
+    }
+    if (m < limiarAmostra) {
+      escolhePivo(lo, hi, menor);
+      if (antecessor && !menor(*(lo - 1), *lo)) {
+        const It pivo = particaoEsquerda(lo, hi, menor);
+        if (alvo <= pivo) return;  // among the pivot's equals
+        lo = pivo + 1;
+        continue;
+      }
+      if (divideComIguaisADireita()) return;
+      continue;
+    }
+    const D s = tamanhoAmostra(m);
+    const D passo = m / s;
+    Sorteio sorteio(static_cast<std::uint64_t>(m));
+    for (D j = 0; j < s; ++j)  // one element drawn from each stretch of passo
+      std::iter_swap(lo + j, lo + (j * passo + sorteio.abaixoDe(passo)));
+    const PosicaoNaAmostra<D> posicao = posicaoNaAmostra<D>(alvo - lo, m, s);
+    const double t = posicao.alvo;
+    const D r = posicao.pivo;
+    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, antecessor);
+    std::iter_swap(lo, lo + r);
+    if (antecessor && !menor(*(lo - 1), *lo)) {
+      // Nothing in the range comes before the pivot: its equals go left, and are done with.
+      const It pivo = particaoEsquerda(lo, hi, menor);
+      if (alvo <= pivo) return;
+      lo = pivo + 1;
+      continue;
+    }
+    // The sample's ranks [abaixo, acima) hold the pivot's equals: [lo + 1, lo + r] is not after
+    // it and (lo + r, lo + s) not before it.
+    if (!orcamento.cobra(s)) {
+      selecionaPorMedianas(lo, alvo, hi, menor);
+      return;
+    }
+    D abaixo = 0, acima = r + 1;
+    for (It x = lo + 1; x <= lo + r; ++x)
+      abaixo += menor(*x, *lo) ? 1 : 0;
+    for (It x = lo + r + 1; x < lo + s; ++x)
+      acima += menor(*lo, *x) ? 0 : 1;
+    if (t < static_cast<double>(abaixo)) {
+      // The target comes before the pivot's equals: they go right with what follows them.
+      if (divideComIguaisADireita()) return;
+    } else if (t >= static_cast<double>(acima)) {
+      // The target follows the pivot's equals: they go left with what comes before them.
+      const It pivo = particaoEsquerda(lo, hi, menor);
+      if (alvo == pivo) return;
+      if (alvo > pivo) {
+        lo = pivo + 1;
+        antecessor = true;
+      } else {
+        hi = pivo;
+      }
+    } else if (abaixo < s - acima) {
+      // The target is likely one of the pivot's equals, and fewer come before them than after:
+      // the elements not after the pivot go left, then those before it within them.
+      const It fim = particaoEsquerda(lo, hi, menor);
+      if (alvo > fim) {
+        lo = fim + 1;
+        antecessor = true;
+        continue;
+      }
+      if (alvo == fim) return;
+      if (!orcamento.cobra(maximoDeComparacoesParticao(fim + 1 - lo))) {
+        selecionaPorMedianas(lo, alvo, fim + 1, menor);
+        return;
+      }
+      std::iter_swap(lo, fim);
+      const It pivo = particaoDireita(lo, fim + 1, menor).pivo;
+      if (alvo >= pivo) return;  // (pivo, fim] are the pivot's equals
+      hi = pivo;
+    } else {
+      // Likewise with more before the equals: those before the pivot go left, then its equals
+      // are split off what follows them.
+      const It pivo = particaoDireita(lo, hi, menor).pivo;
+      if (alvo < pivo) {
+        hi = pivo;
+        continue;
+      }
+      if (alvo == pivo) return;
+      if (!orcamento.cobra(maximoDeComparacoesParticao(hi - pivo))) {
+        selecionaPorMedianas(pivo + 1, alvo, hi, menor);
+        return;
+      }
+      const It fim = particaoEsquerda(pivo, hi, menor);
+      if (alvo <= fim) return;  // [pivo, fim] are the pivot's equals
+      lo = fim + 1;
+      antecessor = true;
+    }
+  }
+}
+
+/// Selects *alvo in [lo, hi) as one run.
+template <class It, class Menor>
+void selecionaFaixa(It lo, It alvo, It hi, Menor& menor) {
+  comum::Orcamento orcamentoDaExecucao(orcamentoSelecao(hi - lo));
+  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamentoDaExecucao, false);
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+
+#endif
