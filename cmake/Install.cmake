@@ -1,5 +1,5 @@
 # Installs the library, its public headers (under include/ordenacaointerna/), the package
-# configuration for find_package(ordenacaointerna 1.1), the pkg-config file, the licence, the
+# configuration for find_package(ordenacaointerna 2.0), the pkg-config file, the licence, the
 # documents and the programs, each in one of four components (the API reference, when it is
 # built, joins documentacao from Docs.cmake):
 #   biblioteca       the shared library, when the library is built shared, and the licence

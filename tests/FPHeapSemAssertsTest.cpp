@@ -1,5 +1,6 @@
 // FPHeap as a release build has it, asserts off: a handle whose element has left is refused
-// with std::invalid_argument and the heap stays as it was. The heap here is of a type of this
+// with std::invalid_argument, an empty heap's minimum with std::out_of_range, and the heap stays
+// as it was. The heap here is of a type of this
 // file alone, so that its code, built without asserts, is not the code the other tests share.
 #ifndef NDEBUG
 #define NDEBUG
@@ -47,6 +48,19 @@ TEST(FPHeapSemAsserts, AStaleHandleIsRefusedAndChangesNothing) {
     heap.insere(1);
   }
   EXPECT_EQ(conteudo(heap), (std::vector<int>{1, 1, 2, 9}));
+}
+
+TEST(FPHeapSemAsserts, AnEmptyHeapRefusesMinAndRetiraMin) {
+  Heap heap;
+  EXPECT_THROW(heap.min(), std::out_of_range);
+  EXPECT_THROW(heap.retiraMin(), std::out_of_range);
+  heap.insere(3);
+  EXPECT_EQ(heap.retiraMin(), 3);
+  EXPECT_THROW(heap.retiraMin(), std::out_of_range);
+  EXPECT_TRUE(heap.vazia());
+  EXPECT_TRUE(heap.verificaInvariante());
+  heap.insere(5);
+  EXPECT_EQ(heap.min(), 5);
 }
 
 }  // namespace

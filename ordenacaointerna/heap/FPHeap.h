@@ -24,10 +24,12 @@
 /// handles for its own copies of the elements; a move hands the elements and their handles over
 /// and leaves the source empty. A handle whose element has left fails an assert in debug builds;
 /// with asserts off, `diminuiChave`, `alteraChave` and `remove` throw std::invalid_argument on it
-/// and leave the heap as it was, and `contem` answers false. A handle of one heap given to another
-/// of the same type names the element of that heap with its id and generation, if any: never
-/// undefined behaviour, though not a meaningful call. A generation has 32 bits, so a stale handle
-/// could be mistaken for a live one only after its id has been handed out 2^31 times more.
+/// and leave the heap as it was, and `contem` answers false. Likewise `min` and `retiraMin` of an
+/// empty heap fail an assert, or with asserts off throw std::out_of_range. A handle of one heap
+/// given to another of the same type names the element of that heap with its id and generation, if
+/// any: never undefined behaviour, though not a meaningful call. A generation has 32 bits, so a
+/// stale handle could be mistaken for a live one only after its id has been handed out 2^31 times
+/// more.
 ///
 /// Ownership: the heap owns its elements; `min` lends the least, `retiraMin` and `remove` hand
 /// theirs back by value.
@@ -62,6 +64,7 @@
 #include "ordenacaointerna/comum/Observador.h"
 #include "ordenacaointerna/comum/Ordem.h"
 #include "ordenacaointerna/comum/Peneira.h"
+#include "ordenacaointerna/comum/Requisitos.h"
 
 namespace cap4_ordenacaointerna {
 
@@ -70,6 +73,14 @@ namespace cap4_ordenacaointerna {
 /// and costs.
 template <class T, class Menor = std::less<>, int Aridade = 4>
 class FPHeap {
+  static_assert(comum::movivel<T>,
+                "ordenacaointerna: FPHeap's elements must be movable (move-constructible and "
+                "move-assignable)");
+  static_assert(!comum::movivel<T> || comum::ordemSobre<Menor, T>,
+                "ordenacaointerna: FPHeap's order must be callable on two elements, menor(a, b), "
+                "with an answer that converts to bool (for the default std::less<>, the elements "
+                "need an operator<)");
+
   using Id = std::uint32_t;
   static constexpr Id nenhum = std::numeric_limits<Id>::max();  ///< no id: the free list's end
 
@@ -166,19 +177,22 @@ class FPHeap {
     return Alca(id, lugar.geracao);
   }
 
-  /// Returns: an element that no other comes before, left in place. Needs a non-empty heap
-  /// (asserted). Complexity: O(1).
+  /// Returns: an element that no other comes before, left in place. Complexity: O(1).
+  /// Throws: std::out_of_range on an empty heap (asserted first).
   const T& min() const {
     assert(!vazia() && "FPHeap::min on an empty heap");
+    if (vazia()) throw std::out_of_range("FPHeap::min: heap vazio");
     return nos.front().valor;
   }
 
   /// Effects: takes out an element that no other comes before (the one `min` shows); its handle
-  /// is no longer valid. Returns: that element. Needs a non-empty heap (asserted).
+  /// is no longer valid. Returns: that element.
   /// Complexity: at most A·D comparisons (28.3 a removal while 10^6 random keys are taken out,
   /// for A = 4; 18.6 for A = 2).
+  /// Throws: std::out_of_range on an empty heap (asserted first), which stays as it was.
   T retiraMin() {
     assert(!vazia() && "FPHeap::retiraMin on an empty heap");
+    if (vazia()) throw std::out_of_range("FPHeap::retiraMin: heap vazio");
     T m = std::move(nos.front().valor);
     libera(nos.front().id);
     if (nos.size() > 1) nos.front() = std::move(nos.back());

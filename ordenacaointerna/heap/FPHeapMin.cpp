@@ -22,7 +22,8 @@ using Ordem = comum::OrdemItem<int>;
 
 FPHeapMin::FPHeapMin(int c) : itens(nullptr), capacidade(c), quantidade(0), possuiItens(true) {
   assert(c >= 0);
-  // Null slots make `min` of an empty heap yield null rather than garbage.
+  // Null slots: a slot past the last item never holds garbage, so that a build without asserts,
+  // asked for the `min` of an empty heap (which the asserts forbid), yields null.
   itens = new Item<int>*[static_cast<unsigned>(c) + 1]();
 }
 

@@ -27,8 +27,8 @@ void heapsortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::
   const auto n = ultimo - primeiro;
   comum::constroiHeap(primeiro, n, ordem, observador);
   observador.heap(primeiro, ultimo);
-  for (auto m = n; m > n - k;
-       --m) {  // [primeiro, m) a heap; [m, ultimo) the n - m least, largest first
+  // [primeiro, m) a heap; [m, ultimo) the n - m least, largest first
+  for (auto m = n; m > n - k; --m) {
     std::iter_swap(primeiro, primeiro + (m - 1));
     observador.heap(primeiro, primeiro + (m - 1));
     comum::peneiraAbaixo(primeiro, 1, m - 1, ordem, observador);

@@ -21,8 +21,8 @@ template <typename It, typename Ordem, typename Observador>
 void selecaoParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
                     Ordem& ordem, Observador& /*observador*/) {
   const It fim = primeiro + k;
-  for (It i = primeiro; i != fim;
-       ++i) {  // [primeiro, i) holds the i - primeiro smallest, ascending
+  // [primeiro, i) holds the i - primeiro smallest, ascending
+  for (It i = primeiro; i != fim; ++i) {
     It menor = i;
     for (It j = i + 1; j != ultimo; ++j)  // *menor is the first least of [i, j)
       if (ordem.antes(*j, *menor)) menor = j;

@@ -45,8 +45,8 @@ void terminaComHeap(It primeiro, It ultimo, typename std::iterator_traits<It>::d
     std::iter_swap(i, primeiro);
     comum::peneiraAbaixo(primeiro, 1, tamanho, inversa, observador);
   }
-  for (auto m = tamanho - 1; m > 0;
-       --m) {  // [primeiro + m + 1, primeiro + tamanho) the largest, ascending
+  // [primeiro + m + 1, primeiro + tamanho) the largest, ascending
+  for (auto m = tamanho - 1; m > 0; --m) {
     std::iter_swap(primeiro, primeiro + m);
     observador.heap(primeiro, primeiro + m);
     comum::peneiraAbaixo(primeiro, 1, m, inversa, observador);

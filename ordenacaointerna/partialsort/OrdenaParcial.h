@@ -10,7 +10,9 @@
 /// - `selecionaNesimo(primeiro, nesimo, ultimo, menor)` leaves in *nesimo the element a sort would
 ///   put there, nothing after it before it and nothing before it after it; nesimo == ultimo does
 ///   nothing.
-/// Any random-access iterator, any movable element (move-only ones too), any strict weak order.
+/// Any random-access iterator, any movable element (move-only ones too), any strict weak order;
+/// other arguments are refused at compile time with one message that names the requirement
+/// (ordenacaointerna/comum/Requisitos.h).
 ///
 /// Two paths. Arithmetic keys of 32 and 64 bits in a contiguous range under std::less or
 /// std::greater take the vectorized one when the library was built with Highway (see
@@ -36,6 +38,7 @@
 #include <iterator>
 #include <utility>
 
+#include "ordenacaointerna/comum/Requisitos.h"
 #include "ordenacaointerna/rapido/Generico.h"
 #include "ordenacaointerna/rapido/Limites.h"
 #include "ordenacaointerna/rapido/Vetorial.h"
@@ -50,15 +53,17 @@ using rapido::maximoDeComparacoesSelecionaNesimo;
 /// [primeiro, meio), the others behind them in no given order.
 template <class It, class Menor = std::less<>>
 void ordenaParcial(It primeiro, It meio, It ultimo, Menor menor = Menor()) {
-  const auto n = ultimo - primeiro;
-  const auto k = meio - primeiro;
-  if (k <= 0 || n < 2) return;
-  if constexpr (rapido::vetorizavel<It, Menor>()) {
-    using T = typename std::iterator_traits<It>::value_type;
-    rapido::ordenaParcialVetorial(rapido::chavesDe(primeiro), static_cast<std::size_t>(n),
-                                  static_cast<std::size_t>(k), rapido::sentidoDa<Menor, T>() < 0);
-  } else {
-    rapido::ordenaParcialGenerico(primeiro, k, ultimo, menor);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    const auto n = ultimo - primeiro;
+    const auto k = meio - primeiro;
+    if (k <= 0 || n < 2) return;
+    if constexpr (rapido::vetorizavel<It, Menor>()) {
+      using T = typename std::iterator_traits<It>::value_type;
+      rapido::ordenaParcialVetorial(rapido::chavesDe(primeiro), static_cast<std::size_t>(n),
+                                    static_cast<std::size_t>(k), rapido::sentidoDa<Menor, T>() < 0);
+    } else {
+      rapido::ordenaParcialGenerico(primeiro, k, ultimo, menor);
+    }
   }
 }
 
@@ -66,14 +71,16 @@ void ordenaParcial(It primeiro, It meio, It ultimo, Menor menor = Menor()) {
 /// before it and nothing before it after it.
 template <class It, class Menor = std::less<>>
 void selecionaNesimo(It primeiro, It nesimo, It ultimo, Menor menor = Menor()) {
-  if (nesimo == ultimo || ultimo - primeiro < 2) return;
-  if constexpr (rapido::vetorizavel<It, Menor>()) {
-    using T = typename std::iterator_traits<It>::value_type;
-    rapido::selecionaVetorial(
-        rapido::chavesDe(primeiro), static_cast<std::size_t>(ultimo - primeiro),
-        static_cast<std::size_t>(nesimo - primeiro), rapido::sentidoDa<Menor, T>() < 0);
-  } else {
-    rapido::selecionaNesimoGenerico(primeiro, nesimo, ultimo, menor);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    if (nesimo == ultimo || ultimo - primeiro < 2) return;
+    if constexpr (rapido::vetorizavel<It, Menor>()) {
+      using T = typename std::iterator_traits<It>::value_type;
+      rapido::selecionaVetorial(
+          rapido::chavesDe(primeiro), static_cast<std::size_t>(ultimo - primeiro),
+          static_cast<std::size_t>(nesimo - primeiro), rapido::sentidoDa<Menor, T>() < 0);
+    } else {
+      rapido::selecionaNesimoGenerico(primeiro, nesimo, ultimo, menor);
+    }
   }
 }
 

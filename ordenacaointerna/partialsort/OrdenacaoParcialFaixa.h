@@ -63,6 +63,7 @@
 #include "ordenacaointerna/comum/LimiteDeK.h"
 #include "ordenacaointerna/comum/Observador.h"
 #include "ordenacaointerna/comum/Ordem.h"
+#include "ordenacaointerna/comum/Requisitos.h"
 #include "ordenacaointerna/nucleo/EncontraPivo.h"
 #include "ordenacaointerna/nucleo/HeapsortParcial.h"
 #include "ordenacaointerna/nucleo/InsercaoParcial.h"
@@ -79,18 +80,22 @@ namespace cap4_ordenacaointerna {
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void selecaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                     Observador&& observador = Observador()) {
-  if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::selecaoParcial(primeiro, ultimo, k, ordem, observador);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    if (!comum::limitaK(ultimo - primeiro, k)) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::selecaoParcial(primeiro, ultimo, k, ordem, observador);
+  }
 }
 
 /// Partial insertion sort that copies: see the file's description for what it leaves past k.
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void insercaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
-  if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::insercaoParcial<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
+  if constexpr (comum::confereFaixaQueCopia<It, Menor>()) {
+    if (!comum::limitaK(ultimo - primeiro, k)) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::insercaoParcial<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
+  }
 }
 
 /// Partial insertion sort that keeps a permutation: an element entering the first k changes
@@ -98,46 +103,56 @@ void insercaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void insercaoParcial2(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                       Observador&& observador = Observador()) {
-  if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::insercaoParcial2<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    if (!comum::limitaK(ultimo - primeiro, k)) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::insercaoParcial2<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
+  }
 }
 
 /// Partial heapsort: the k smallest end at the end of the range, the least last.
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void heapsortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
-  if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::heapsortParcial(primeiro, ultimo, k, ordem, observador);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    if (!comum::limitaK(ultimo - primeiro, k)) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::heapsortParcial(primeiro, ultimo, k, ordem, observador);
+  }
 }
 
 /// Partial quicksort with a middle pivot, a work budget and a heap finish.
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void quicksortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                       Observador&& observador = Observador()) {
-  if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::ordena(primeiro, ultimo, k, ordem, observador);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    if (!comum::limitaK(ultimo - primeiro, k)) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::ordena(primeiro, ultimo, k, ordem, observador);
+  }
 }
 
 /// The buffered partial sort: candidates gathered at the front, cut back to k at 2k.
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void tevosortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
-  if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::tevosortParcial(primeiro, ultimo, k, ordem, observador);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    if (!comum::limitaK(ultimo - primeiro, k)) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::tevosortParcial(primeiro, ultimo, k, ordem, observador);
+  }
 }
 
 /// Selection in place: the element a full sort puts at `alvo` brought there.
 template <typename It, typename Menor = std::less<>, typename Observador = ObservadorVazio>
 void encontraPivo(It primeiro, It alvo, It ultimo, Menor menor = Menor(),
                   Observador&& observador = Observador()) {
-  assert(primeiro <= alvo && alvo <= ultimo);
-  if (primeiro == ultimo || alvo == ultimo) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
-  nucleo::encontraPivo(primeiro, alvo, ultimo, ordem, observador);
+  if constexpr (comum::confereFaixa<It, Menor>()) {
+    assert(primeiro <= alvo && alvo <= ultimo);
+    if (primeiro == ultimo || alvo == ultimo) return;
+    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    nucleo::encontraPivo(primeiro, alvo, ultimo, ordem, observador);
+  }
 }
 
 }  // namespace cap4_ordenacaointerna

@@ -38,7 +38,9 @@ class PermutacaoRandomica {
   /// Demonstration: shuffles items with keys 1..20, writes their keys on one line, deletes them.
   static void main();
 
-  /// The platform calls rand0a1 is made of. Tests may hold them still; programs never change them.
+  /// The platform calls rand0a1 is made of. Tests may hold them still, and `sorttrial` and
+  /// `sorttrace` replay a seed through usaSemente (their --semente); otherwise they are the real
+  /// calls.
   struct Plataforma {
     void (*relogio)(long& segundos, long& microssegundos);  ///< gettimeofday
     void (*semeia)(unsigned semente);                       ///< srand

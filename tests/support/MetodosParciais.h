@@ -1,6 +1,7 @@
-// The six partial-sort methods as the library's table lists them
-// (ordenacaointerna/partialsort/MetodosParciais.h), with what each promises about the array it
-// leaves, so that one behaviour can be written once and run over every method.
+// What the tests need of the library's table of the six methods
+// (ordenacaointerna/partialsort/MetodosParciais.h, which says what each promises of the array it
+// leaves): a method printed by its name as a test parameter, and a method looked up by name, so
+// that one behaviour can be written once and run over every method.
 #ifndef ORDENACAOINTERNA_TESTS_SUPPORT_METODOSPARCIAIS_H
 #define ORDENACAOINTERNA_TESTS_SUPPORT_METODOSPARCIAIS_H
 
