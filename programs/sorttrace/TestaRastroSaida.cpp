@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ordenacaointerna/partialsort/MetodosParciais.h"
+#include "programs/SaidaPadrao.h"
 #include "programs/sorttrace/PaginaEmbutida.h"
 #include "programs/sorttrace/TestaRastro.h"
 
@@ -113,7 +114,7 @@ int TestaRastro::executa(const std::vector<std::string>& argumentos, std::ostrea
 void TestaRastro::main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
   const std::string nome = argc > 0 && argv[0] != nullptr ? argv[0] : "sorttrace";
-  const int status = executa(argumentos, std::cout, nome);
+  const int status = terminaSaidaPadrao(executa(argumentos, std::cout, nome));
   if (status != 0) std::exit(status);
 }
 
