@@ -56,6 +56,11 @@ set(ORDENACAOINTERNA_PC_LIBS "")
 if(ORDENACAOINTERNA_COM_HIGHWAY AND NOT BUILD_SHARED_LIBS)
   set(ORDENACAOINTERNA_PC_LIBS " -lhwy_contrib -lhwy")
 endif()
+# With oneTBB the parallel calls in the headers need it, shared library or static.
+set(ORDENACAOINTERNA_PC_REQUER "")
+if(ORDENACAOINTERNA_COM_TBB)
+  set(ORDENACAOINTERNA_PC_REQUER "Requires: tbb >= ${ORDENACAOINTERNA_TBB_MINIMA}\n")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ordenacaointerna.pc.in
   ${PROJECT_BINARY_DIR}/ordenacaointerna.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/ordenacaointerna.pc

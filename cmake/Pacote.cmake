@@ -8,7 +8,8 @@
 # The Debian packages, as a distribution names them:
 #   libordenacaointerna<major>  biblioteca: the shared library (only when the library is shared)
 #   libordenacaointerna-dev     desenvolvimento: headers, the library to link, the CMake package
-#                               and the .pc file; asks for libhwy-dev when built with Highway
+#                               and the .pc file; asks for libhwy-dev when built with Highway,
+#                               and for libtbb-dev when built with oneTBB
 #   ordenacaointerna            programas: the three programs and their man pages; depends only on
 #                               the libraries they load, as dpkg-shlibdeps finds them
 #   ordenacaointerna-doc        documentacao: the README, the changelog and the API reference
@@ -100,9 +101,15 @@ endif()
 if(ORDENACAOINTERNA_COM_HIGHWAY)
   list(APPEND CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS
     "libhwy-dev (>= ${ORDENACAOINTERNA_HWY_MINIMA})")
-  list(JOIN CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS ", "
-    CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS)
 endif()
+# Built with oneTBB, the parallel calls of the headers link it: the development package depends
+# on it; the programs, which make no parallel call, do not.
+if(ORDENACAOINTERNA_COM_TBB)
+  list(APPEND CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS
+    "libtbb-dev (>= ${ORDENACAOINTERNA_TBB_MINIMA})")
+endif()
+list(JOIN CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS ", "
+  CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS)
 
 # What Debian policy asks of every package, put in at packing time (see the top of this file).
 include(cmake/DocumentosDebian.cmake)
