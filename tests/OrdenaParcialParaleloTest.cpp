@@ -190,10 +190,10 @@ struct Caso {
   using Tipo = T;
 };
 template <class C>
-class PorTipo : public ::testing::Test {};
+class OrdenaParcialParaleloPorTipo : public ::testing::Test {};
 using Tipos = ::testing::Types<Caso<int>, Caso<std::uint64_t>, Caso<double>, Caso<std::string>,
                                Caso<Registro>>;
-TYPED_TEST_SUITE(PorTipo, Tipos);
+TYPED_TEST_SUITE(OrdenaParcialParaleloPorTipo, Tipos);
 
 template <class T>
 auto ordemDe() {
@@ -206,7 +206,7 @@ auto ordemDe() {
 
 // Every route, on every shape and k, on 2, 3 and 8 threads (more threads than cores is allowed
 // and changes the blocks), checked by the reference.
-TYPED_TEST(PorTipo, EveryRouteOnEveryShapeAndK) {
+TYPED_TEST(OrdenaParcialParaleloPorTipo, EveryRouteOnEveryShapeAndK) {
   using T = typename TypeParam::Tipo;
   const auto menor = ordemDe<T>();
   for (int n : {300, 4099}) {

@@ -8,7 +8,8 @@
 /// tbb::global_control or inside a tbb::task_arena the caller made), so a program sets it as it
 /// sets it for the rest of its oneTBB work. Work is either a loop over independent blocks, each a
 /// task of its own, or two independent calls; both may nest, and the engine's work stealing
-/// balances them. Ownership: none; the engine keeps its threads. Cost: a task a block or a call,
+/// balances them (under ThreadSanitizer, threads of their own: see paraCadaBloco). Ownership:
+/// none; the engine keeps its threads. Cost: a task a block or a call,
 /// microseconds each; nothing allocated here beyond the engine's own tasks. An exception thrown
 /// by a task reaches the caller of paraCadaBloco or emParalelo, as oneTBB carries it there.
 #ifndef ORDENACAOINTERNA_PARALELO_TAREFAS_H
@@ -19,6 +20,18 @@
 #include <tbb/parallel_invoke.h>
 #include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
+
+#if defined(__SANITIZE_THREAD__)
+#define ORDENACAOINTERNA_SOB_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ORDENACAOINTERNA_SOB_TSAN 1
+#endif
+#endif
+#ifdef ORDENACAOINTERNA_SOB_TSAN
+#include <thread>
+#include <vector>
+#endif
 
 namespace cap4_ordenacaointerna::paralelo {
 
@@ -31,6 +44,16 @@ inline long long threadsDoMotor() {
 /// Runs corpo(b) for every b in [0, blocos), each block a task the engine may run on any thread.
 template <class Corpo>
 void paraCadaBloco(long long blocos, const Corpo& corpo) {
+#ifdef ORDENACAOINTERNA_SOB_TSAN
+  // oneTBB's library, which hands tasks over, is not instrumented, so ThreadSanitizer would see
+  // no order between a task's making and its running; under it every block is a thread of its
+  // own instead, whose start and end it sees, so that it checks the blocks' own accesses.
+  std::vector<std::thread> blocosEmCurso;
+  for (long long b = 0; b < blocos; ++b)
+    blocosEmCurso.emplace_back([&corpo, b] { corpo(b); });
+  for (std::thread& t : blocosEmCurso)
+    t.join();
+#else
   // One block a task: the blocks are already sized for the threads, so the engine is not to
   // split or merge them.
   tbb::parallel_for(
@@ -40,12 +63,19 @@ void paraCadaBloco(long long blocos, const Corpo& corpo) {
           corpo(b);
       },
       tbb::simple_partitioner());
+#endif
 }
 
 /// Runs a() and b(), possibly at once, and returns when both have.
 template <class A, class B>
 void emParalelo(const A& a, const B& b) {
+#ifdef ORDENACAOINTERNA_SOB_TSAN
+  std::thread outro(b);  // as in paraCadaBloco
+  a();
+  outro.join();
+#else
   tbb::parallel_invoke(a, b);
+#endif
 }
 
 }  // namespace cap4_ordenacaointerna::paralelo
