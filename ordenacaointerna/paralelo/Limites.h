@@ -38,9 +38,10 @@ constexpr long long elementosMinimosPorBloco = 1 << 14;
 /// often enough that a random input costs little, seldom enough that the reads cost nothing.
 constexpr long long janelaDaMonotonia = 4096;
 
-/// The sample whose median is a pivot of the sort: 511 elements split 10^8 keys within 5% of
-/// the middle in nearly every draw, and sorting them costs microseconds.
-constexpr long long amostraOrdenacao = 511;
+/// The sample whose quantile is a pivot of the sort: with 1023 elements the pivot's rank is within
+/// 3% of the range of the quantile sought in nearly every draw (its standard deviation is at most
+/// 1.6%), and sorting them costs microseconds.
+constexpr long long amostraOrdenacao = 1023;
 /// The sample from which a selection takes the two pivots that bracket the rank sought.
 constexpr long long amostraSelecao = 4095;
 /// How far from the rank sought, in ranks of the sample, a selection's pivot is taken: about
@@ -58,10 +59,10 @@ constexpr long long limiarSelecaoSequencial = 1 << 20;
 /// guarantee finishes.
 constexpr long long maximoDePassosSelecao = 8;
 
-/// A sort hands to the sequential call every part smaller than its total over this many a
-/// thread: 8 parts a thread balance threads of unequal speed (measured: 4 and 16 were 3-8% slower
-/// at 10^8 int on 15 threads).
-constexpr long long partesPorThread = 2;
+/// The parts a sort cuts its range into, a thread: 1, so that one level of leaves, all of about
+/// the same size, keeps every thread busy once and the parallel passes above them are the fewest
+/// (measured at 10^8 uint64 on 15 threads: 2 parts a thread, one more pass, were 10-15% slower).
+constexpr long long partesPorThread = 1;
 /// And every part at most this large, whatever the threads: below it the parallel partition
 /// costs more than the sequential sort it splits.
 constexpr long long folhaMinima = 1 << 16;
@@ -78,18 +79,21 @@ struct Limiares {
   static constexpr long long folgaDaSelecao = folgaSelecao;                ///< folgaSelecao
 };
 
-/// The largest part the sort of n elements on t threads hands to the sequential call unsplit.
+/// The parts the sort of n elements on t threads cuts them into: partesPorThread a thread, but
+/// none below L::folha.
 template <class L = Limiares>
-constexpr long long folhaDaOrdenacao(long long n, long long threads) {
-  const long long porThreads = n / (threads * partesPorThread);
-  return porThreads > L::folha ? porThreads : L::folha;
+constexpr long long partesDaOrdenacao(long long n, long long threads) {
+  const long long porThreads = threads * partesPorThread;
+  const long long porTamanho = n / L::folha;
+  const long long partes = porThreads < porTamanho ? porThreads : porTamanho;
+  return partes > 1 ? partes : 1;
 }
 /// How deep the sort's parallel recursion goes at most before it hands a part to the sequential
-/// call whatever its size: twice the depth that halving n down to its parts takes, plus 4 for
-/// the splits of a few distinct keys, which split off equal keys without halving.
+/// call whatever its size: twice the depth that halving the parts takes, plus 4 for the splits of
+/// a few distinct keys, which split off equal keys without halving.
 template <class L = Limiares>
 constexpr long long profundidadeDaOrdenacao(long long n, long long threads) {
-  return 2 * comum::bitsDe(n / folhaDaOrdenacao<L>(n, threads)) + 4;
+  return 2 * comum::bitsDe(partesDaOrdenacao<L>(n, threads)) + 4;
 }
 
 /// The filter of the parallel calls, for a k smallest (or a rank near either end) that is small
@@ -146,15 +150,14 @@ constexpr long long maximoDeComparacoesSelecaoParalela(long long n) {
 }
 
 /// Most comparisons of the parallel sort of m elements on t threads after the monotony scan: at
-/// each of its levels the parts are disjoint and larger than the leaf, so a level makes at most
-/// two partitions of m elements and m / leaf samples; the leaves, at most twice the parts split
-/// plus one, are sorted sequentially, which costs at most one sequential sort of m and a sort of
-/// two a leaf.
+/// each of its levels the ranges split are disjoint and each has two parts to make at least, so a
+/// level makes at most two partitions of m elements and partes / 2 samples; the leaves, at most
+/// twice the ranges split plus one, are sorted sequentially, which costs at most one sequential
+/// sort of m and a sort of two a leaf.
 template <class L = Limiares>
 constexpr long long maximoDeComparacoesOrdenacaoParalela(long long m, long long threads) {
-  const long long folha = folhaDaOrdenacao<L>(m, threads);
   const long long niveis = profundidadeDaOrdenacao<L>(m, threads);
-  const long long partesPorNivel = m / folha + 1;
+  const long long partesPorNivel = partesDaOrdenacao<L>(m, threads) / 2 + 1;
   const long long folhas = 2 * niveis * partesPorNivel + 1;
   return niveis * (2 * m + partesPorNivel * maximoDeComparacoesAmostra(L::amostraDaOrdenacao)) +
          maximoDeComparacoesOrdenaParcial(m, m) + folhas * maximoDeComparacoesOrdenaParcial(2, 2);

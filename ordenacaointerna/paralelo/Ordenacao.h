@@ -2,14 +2,16 @@
 /// The parallel sort: quicksort whose partitions are parallel ones, whose two parts are sorted
 /// at once, and whose parts below a leaf's size are sorted by the sequential call.
 ///
-/// Design: the pivot is the median of a sample of amostraOrdenacao; each part is a task of the
+/// Design: the range is to be cut into partesDaOrdenacao parts of about equal size, partesPorThread
+/// a thread, each sorted by the sequential call: every full parallel pass costs as much as the
+/// next, so the fewest levels that give every thread its share are the fastest. A split of p
+/// parts takes as pivot the sample's element at the quantile (p / 2) / p (a sample of
+/// amostraOrdenacao), and gives each side the parts its size asks for; each side is a task of the
 /// engine's, so the parallel partitions of the upper levels and the sequential sorts of the
-/// leaves share the threads by work stealing. A leaf is the larger of folhaMinima and the range
-/// over partesPorThread a thread, so that there are enough leaves to balance the threads and no
-/// leaf so small that its parallel split costs more than it saves. A step that puts nothing
-/// before its pivot splits off the pivot's equals, which are in place, so few distinct keys cost
-/// one step a distinct key at most. The recursion stops at profundidadeDaOrdenacao levels whatever
-/// the parts' sizes, and the sequential call sorts what is left with its own guarantee.
+/// leaves share the threads by work stealing. No part below folhaMinima is split. A step that puts
+/// nothing before its pivot splits off the pivot's equals, which are in place, so few distinct keys
+/// cost one step a distinct key at most. The recursion stops at profundidadeDaOrdenacao levels
+/// whatever the parts' sizes, and the sequential call sorts what is left with its own guarantee.
 ///
 /// Ownership: none. Costs: maximoDeComparacoesOrdenacaoParalela(m, threads); memory, the
 /// partitions' lists and the engine's tasks; stack O(depth), the depth bounded as said.
@@ -23,25 +25,37 @@
 
 namespace cap4_ordenacaointerna::paralelo {
 
-/// Sorts [lo, hi): parts of at most `folha` elements, and every part at `profundidade` levels
-/// down, by the sequential call.
+/// Sorts [lo, hi) as `partes` parts of about equal size, each sorted by the sequential call, as
+/// is every part at `profundidade` levels down and every part of at most L::folha elements.
 template <class L, class It, class Menor>
-void ordenaParalelo(It lo, It hi, Menor& menor, long long folha, long long profundidade,
+void ordenaParalelo(It lo, It hi, Menor& menor, long long partes, long long profundidade,
                     long long threads) {
   // Each turn either hands [lo, hi) on, or splits it; a split with nothing before the pivot
   // leaves one part only, which the next turn takes, one level further down.
   for (;; --profundidade) {
-    if (hi - lo <= folha || profundidade == 0) {
+    const long long m = hi - lo;
+    if (partes < 2 || m <= L::folha || profundidade == 0) {
       ordenaParcial(lo, hi, hi, menor);
       return;
     }
+    // The pivot at the sample's quantile that leaves half the parts before it.
     ordenaAmostra(lo, hi, L::amostraDaOrdenacao, menor);
-    std::iter_swap(lo, lo + L::amostraDaOrdenacao / 2);
+    std::iter_swap(lo, lo + L::amostraDaOrdenacao * (partes / 2) / partes);
     const Divisao<It> divisao = particionaEmTorno<L>(lo, hi, menor, threads);
     if (divisao.inicio != lo) {
+      // Each side gets the parts its size asks for, so that a pivot off its quantile still
+      // leaves parts of about equal size.
+      const long long antes = divisao.inicio - lo;
+      long long partesAntes = (partes * antes + m / 2) / m;
+      partesAntes = partesAntes < 1 ? 1 : partesAntes > partes - 1 ? partes - 1 : partesAntes;
       emParalelo(
-          [&] { ordenaParalelo<L>(lo, divisao.inicio, menor, folha, profundidade - 1, threads); },
-          [&] { ordenaParalelo<L>(divisao.fim, hi, menor, folha, profundidade - 1, threads); });
+          [&] {
+            ordenaParalelo<L>(lo, divisao.inicio, menor, partesAntes, profundidade - 1, threads);
+          },
+          [&] {
+            ordenaParalelo<L>(divisao.fim, hi, menor, partes - partesAntes, profundidade - 1,
+                              threads);
+          });
       return;
     }
     lo = divisao.fim;

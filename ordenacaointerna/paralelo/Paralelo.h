@@ -60,7 +60,7 @@ void ordenaParcialParalelo(It primeiro, It meio, It ultimo, Menor& menor) noexce
   const It fimDaOrdenacao = k == n ? ultimo : meio - 1;
   if (k < n) selecionaParalelo<L>(primeiro, fimDaOrdenacao, ultimo, menor, threads);
   const long long m = fimDaOrdenacao - primeiro;
-  ordenaParalelo<L>(primeiro, fimDaOrdenacao, menor, folhaDaOrdenacao<L>(m, threads),
+  ordenaParalelo<L>(primeiro, fimDaOrdenacao, menor, partesDaOrdenacao<L>(m, threads),
                     profundidadeDaOrdenacao<L>(m, threads), threads);
 }
 
