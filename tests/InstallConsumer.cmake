@@ -180,11 +180,14 @@ if(NOT saida STREQUAL "${VERSION}\n")
 endif()
 roda(${PKG_CONFIG} --cflags --libs ordenacaointerna)
 separate_arguments(bandeiras UNIX_COMMAND "${saida}")
-set(exemplo ${SOURCE_DIR}/examples/partialsort/quicksortParcial.cpp)
-roda(${CXX} -std=c++17 ${exemplo} ${bandeiras} -Wl,-rpath,${prefixo}/${libdir}
-     -o ${WORK_DIR}/pkgconfig_example)
-roda(${WORK_DIR}/pkgconfig_example)
-leEsperada(${exemplo} esperada)
-if(NOT saida STREQUAL esperada)
-  message(FATAL_ERROR "the pkg-config build wrote:\n${saida}\nexpected:\n${esperada}")
-endif()
+# The parallel calls' example links oneTBB through the .pc file's Requires where the library has it.
+foreach(exemplo ${SOURCE_DIR}/examples/partialsort/quicksortParcial.cpp
+    ${SOURCE_DIR}/examples/ordenaParcial/ordenaParcialParalelo.cpp)
+  roda(${CXX} -std=c++17 ${exemplo} ${bandeiras} -Wl,-rpath,${prefixo}/${libdir}
+       -o ${WORK_DIR}/pkgconfig_example)
+  roda(${WORK_DIR}/pkgconfig_example)
+  leEsperada(${exemplo} esperada)
+  if(NOT saida STREQUAL esperada)
+    message(FATAL_ERROR "the pkg-config build of ${exemplo} wrote:\n${saida}\nexpected:\n${esperada}")
+  endif()
+endforeach()

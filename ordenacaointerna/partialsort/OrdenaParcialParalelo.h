@@ -32,7 +32,7 @@
 /// standard's parallel algorithms do.
 ///
 /// Linking: with oneTBB the calls need oneTBB's library, which the CMake target
-/// ordenacaointerna::ordenacaointerna and the pkg-config file add. <execution>, which this header
+/// ordenacaointerna::ordenacaointerna and the pkg-config file add. `<execution>`, which this header
 /// includes for the policies, compiles without oneTBB too (libstdc++ then runs its own parallel
 /// algorithms serially).
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALPARALELO_H
