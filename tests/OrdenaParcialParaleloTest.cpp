@@ -39,16 +39,6 @@ struct Registro {
   int chave;
   int origem;
 };
-bool operator==(const Registro& a, const Registro& b) {
-  return a.chave == b.chave && a.origem == b.origem;
-}
-bool operator<(const Registro& a, const Registro& b) {  // for the multiset check
-  return a.chave != b.chave ? a.chave < b.chave : a.origem < b.origem;
-}
-struct PorChave {
-  bool operator()(const Registro& a, const Registro& b) const { return a.chave < b.chave; }
-};
-
 template <class T>
 T elementoDe(int chave, int posicao) {
   if constexpr (std::is_same<T, Registro>::value) {
@@ -164,6 +154,17 @@ TEST(OrdenaParcialParalelo, EmptyAndTrivialRanges) {
 }
 
 #if ORDENACAOINTERNA_COM_TBB
+
+// Records are told apart by both fields, and ordered by the key alone.
+bool operator==(const Registro& a, const Registro& b) {
+  return a.chave == b.chave && a.origem == b.origem;
+}
+bool operator<(const Registro& a, const Registro& b) {  // for the multiset check
+  return a.chave != b.chave ? a.chave < b.chave : a.origem < b.origem;
+}
+struct PorChave {
+  bool operator()(const Registro& a, const Registro& b) const { return a.chave < b.chave; }
+};
 
 // Thresholds small enough that ranges of a few thousand take every route: the filter, the
 // monotony scan, parallel selection steps with their samples, and parallel sorts many levels
