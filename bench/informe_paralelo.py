@@ -8,12 +8,10 @@ the ratios the targets are read on, and (with --grafico FILE) a plot of time aga
 Where a measurement was repeated in several files, the median of their medians is taken.
 """
 import csv
-import os
 import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 from collections import defaultdict
 
 ORDENA_PEERS = ["std_partial_sort_par", "std_nth_element_sort_par", "std_sort_par",
@@ -81,24 +79,19 @@ def grafico(r, saida):
     if not shutil.which("gnuplot"):
         print("gnuplot not found: the plot is left out")
         return
-    with tempfile.TemporaryDirectory() as pasta:
-        dados = os.path.join(pasta, "tempos.dat")
-        with open(dados, "w") as f:
-            for t in threads:
-                linha = [str(t)]
-                for k, c in series:
-                    x = r.get((n, "uint64", "aleatoria", k, t, c))
-                    linha.append(f"{x * 1000:.2f}" if x else "NaN")
-                f.write(" ".join(linha) + "\n")
-        curvas = ", ".join(f"'{dados}' using 1:{i + 2} with linespoints title '{c}, k = {k}' "
-                           "noenhanced" for i, (k, c) in enumerate(series))
-        expoente = len(str(n)) - 1
-        comandos = (f"set terminal pngcairo size 900,560; set output '{saida}';"
-                    f"set logscale xy 2; set xlabel 'threads'; set ylabel 'ms (median)';"
-                    f"set title 'n = 10^{{{expoente}}} random uint64'; set key outside right;"
-                    f"plot {curvas}")
-        subprocess.run(["gnuplot", "-e", comandos], check=True)
-
+    # One inline data block a series, each ended by "e", read by gnuplot from its standard input.
+    blocos = []
+    for k, c in series:
+        pontos = [(t, r.get((n, "uint64", "aleatoria", k, t, c))) for t in threads]
+        blocos.append("".join(f"{t} {x * 1000:.2f}\n" for t, x in pontos if x) + "e\n")
+    curvas = ", ".join(f"'-' using 1:2 with linespoints title '{c}, k = {k}' noenhanced"
+                       for k, c in series)
+    expoente = len(str(n)) - 1
+    roteiro = (f"set terminal pngcairo size 900,560\nset output '{saida}'\n"
+               f"set logscale xy 2\nset xlabel 'threads'\nset ylabel 'ms (median)'\n"
+               f"set title 'n = 10^{{{expoente}}} random uint64'\nset key outside right\n"
+               f"plot {curvas}\n" + "".join(blocos))
+    subprocess.run(["gnuplot"], input=roteiro, text=True, check=True)
 
 if __name__ == "__main__":
     argumentos = sys.argv[1:]

@@ -31,6 +31,24 @@
 
 namespace cap4_ordenacaointerna::paralelo {
 
+/// Whether [primeiro, ultimo) was in order, or reversed and is now in order as far as its first k
+/// go, where a parallel scan finds it so (nothing to do, or the last k exchanged, in reverse, with
+/// the first, the whole range reversed for k >= n / 2).
+template <class L, class It, class Menor>
+bool resolveSeMonotono(It primeiro, long long k, It ultimo, Menor& menor, long long threads) {
+  const long long n = ultimo - primeiro;
+  switch (monotoniaParalela<L>(primeiro, ultimo, menor, threads)) {
+    case Monotonia::crescente:
+      return true;
+    case Monotonia::decrescente:
+      trocaEspelhada<L>(primeiro, ultimo, k < n / 2 ? k : n / 2, threads);
+      return true;
+    case Monotonia::nenhuma:
+      break;
+  }
+  return false;
+}
+
 /// ordenaParcial on the engine's threads.
 template <class L = Limiares, class It, class Menor>
 void ordenaParcialParalelo(It primeiro, It meio, It ultimo, Menor& menor) noexcept {
@@ -47,16 +65,7 @@ void ordenaParcialParalelo(It primeiro, It meio, It ultimo, Menor& menor) noexce
     ordenaParcial(primeiro, meio, reunidos, menor);
     return;
   }
-  switch (monotoniaParalela<L>(primeiro, ultimo, menor, threads)) {
-    case Monotonia::crescente:
-      return;
-    case Monotonia::decrescente:
-      // The k smallest of a descending range are its last k, in reverse.
-      trocaEspelhada<L>(primeiro, ultimo, k < n / 2 ? k : n / 2, threads);
-      return;
-    case Monotonia::nenhuma:
-      break;
-  }
+  if (resolveSeMonotono<L>(primeiro, k, ultimo, menor, threads)) return;
   const It fimDaOrdenacao = k == n ? ultimo : meio - 1;
   if (k < n) selecionaParalelo<L>(primeiro, fimDaOrdenacao, ultimo, menor, threads);
   const long long m = fimDaOrdenacao - primeiro;
@@ -86,15 +95,7 @@ void selecionaNesimoParalelo(It primeiro, It nesimo, It ultimo, Menor& menor) no
     selecionaNesimo(reunidos, nesimo, ultimo, menor);
     return;
   }
-  switch (monotoniaParalela<L>(primeiro, ultimo, menor, threads)) {
-    case Monotonia::crescente:
-      return;
-    case Monotonia::decrescente:
-      trocaEspelhada<L>(primeiro, ultimo, n / 2, threads);
-      return;
-    case Monotonia::nenhuma:
-      break;
-  }
+  if (resolveSeMonotono<L>(primeiro, n, ultimo, menor, threads)) return;
   selecionaParalelo<L>(primeiro, nesimo, ultimo, menor, threads);
 }
 

@@ -16,6 +16,7 @@
 #define ORDENACAOINTERNA_PARALELO_TAREFAS_H
 
 #include <tbb/blocked_range.h>
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
 #include <tbb/partitioner.h>
@@ -35,9 +36,13 @@
 
 namespace cap4_ordenacaointerna::paralelo {
 
-/// The threads the engine gives the calling thread, at least 1.
+/// The threads the engine gives the calling thread, at least 1: its arena's, but no more than a
+/// tbb::global_control in force allows, which the arena's count does not show.
 inline long long threadsDoMotor() {
-  const int t = tbb::this_task_arena::max_concurrency();
+  const long long arena = tbb::this_task_arena::max_concurrency();
+  const auto permitidos = static_cast<long long>(
+      tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism));
+  const long long t = arena < permitidos ? arena : permitidos;
   return t > 1 ? t : 1;
 }
 
