@@ -185,17 +185,25 @@ Monotonia monotoniaParalela(It lo, It hi, Menor& menor, long long threads) {
   porBlocos<L>(m - 1, threads, [&](long long de, long long ate) {
     bool cresce = true, decresce = true;
     for (long long i = de; i < ate && (cresce || decresce);) {
-      // [de, i) judged; every janelaDaMonotonia pairs the other blocks' findings are read.
+      // [de, i) judged; every janelaDaMonotonia pairs a block tells the others which order it
+      // saw broken and learns which they did, so that a block in an ascending stretch and one
+      // in a descending stretch (an organ pipe) both stop within a window.
       const long long fimDaJanela = std::min(ate, i + janelaDaMonotonia);
       for (; i < fimDaJanela && (cresce || decresce); ++i) {
         if (cresce && menor(lo[i + 1], lo[i])) cresce = false;
         if (decresce && menor(lo[i], lo[i + 1])) decresce = false;
       }
-      cresce = cresce && crescente.load(std::memory_order_relaxed);
-      decresce = decresce && decrescente.load(std::memory_order_relaxed);
+      if (!cresce) {
+        crescente.store(false, std::memory_order_relaxed);
+      } else {
+        cresce = crescente.load(std::memory_order_relaxed);
+      }
+      if (!decresce) {
+        decrescente.store(false, std::memory_order_relaxed);
+      } else {
+        decresce = decrescente.load(std::memory_order_relaxed);
+      }
     }
-    if (!cresce) crescente.store(false, std::memory_order_relaxed);
-    if (!decresce) decrescente.store(false, std::memory_order_relaxed);
   });
   if (crescente.load()) return Monotonia::crescente;
   return decrescente.load() ? Monotonia::decrescente : Monotonia::nenhuma;
