@@ -7,10 +7,11 @@
 #              with today's date (or SOURCE_DATE_EPOCH's). CHANGELOG.md keeps days only, and
 #              Debian's tools ask each entry to be newer than the one before: the versions of one
 #              day take a minute each, in the order they were released.
-# Expects CPACK_PACKAGE_CONTACT set, as Debian reads a maintainer: Name <address>.
+# Expects CPACK_PACKAGE_CONTACT set; Debian reads a maintainer as Name <address>, and the
+# Debian packages are refused at packing time (cmake/PacoteDebian.cmake) when it is not one.
 if(NOT CPACK_PACKAGE_CONTACT MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
-  message(FATAL_ERROR "CPACK_PACKAGE_CONTACT is \"${CPACK_PACKAGE_CONTACT}\"; the Debian "
-    "packages need it as Name <address>")
+  message(WARNING "CPACK_PACKAGE_CONTACT is \"${CPACK_PACKAGE_CONTACT}\"; the Debian packages "
+    "need it as Name <address>, and cpack -G DEB will refuse to make them")
 endif()
 
 # copyright

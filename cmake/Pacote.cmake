@@ -19,8 +19,15 @@
 # a plain install is left as it is.
 set(CPACK_PACKAGE_NAME ordenacaointerna)
 set(CPACK_PACKAGE_VENDOR ordenacaointerna)
-set(CPACK_PACKAGE_CONTACT "ordenacaointerna maintainers <maintainers@ordenacaointerna.example>"
+set(ordenacaointerna_contato_padrao
+  "ordenacaointerna maintainers <maintainers@ordenacaointerna.example>")
+set(CPACK_PACKAGE_CONTACT ${ordenacaointerna_contato_padrao}
   CACHE STRING "The maintainer named in the Debian packages, as Name <address>")
+# A build folder configured before 2.0 keeps the placeholder of then, which named no address.
+if(CPACK_PACKAGE_CONTACT STREQUAL "ordenacaointerna maintainers")
+  set(CPACK_PACKAGE_CONTACT ${ordenacaointerna_contato_padrao}
+    CACHE STRING "The maintainer named in the Debian packages, as Name <address>" FORCE)
+endif()
 # CPack puts a summary of its own before each component's description unless this one is left at
 # CPack's default: each description below opens with its own summary instead.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_PACKAGE_NAME} built using CMake")

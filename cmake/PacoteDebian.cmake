@@ -7,6 +7,10 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
+if(NOT CPACK_PACKAGE_CONTACT MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
+  message(FATAL_ERROR "CPACK_PACKAGE_CONTACT is \"${CPACK_PACKAGE_CONTACT}\": Debian needs a "
+    "maintainer as Name <address> (-DCPACK_PACKAGE_CONTACT=\"Name <address>\")")
+endif()
 find_program(GZIP gzip REQUIRED)
 
 # gzip -9n: the most compression, and no name or time in the header, so packs are reproducible.

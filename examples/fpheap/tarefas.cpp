@@ -1,12 +1,13 @@
 // FPHeap: a to-do list ordered by deadline, whose entries are reached through their handles to
 // bring one forward or to drop one, and taken out soonest first.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <utility>
 
 #include "ordenacaointerna/heap/FPHeap.h"
 
-int main() {
+int main() try {
   using Tarefa = std::pair<int, std::string>;  // deadline (day of the month), name
   cap4_ordenacaointerna::FPHeap<Tarefa> tarefas;
   const auto relatorio = tarefas.insere({30, "relatorio"});
@@ -22,6 +23,10 @@ int main() {
     std::cout << t.first << ' ' << t.second << '\n';
   }
   std::cout << "relatorio still there: " << (tarefas.contem(relatorio) ? "yes" : "no") << '\n';
+} catch (const std::exception& e) {
+  // FPHeap throws on misuse (std::out_of_range, std::invalid_argument) and when it cannot grow.
+  std::cerr << e.what() << '\n';
+  return 1;
 }
 // Writes:
 //   first: relatorio

@@ -1,5 +1,6 @@
 // selecionaNesimo: the median and the 90th percentile of a thousand response times, each brought
 // to its place as std::nth_element would, in linear time, without sorting the rest.
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <vector>
@@ -13,11 +14,12 @@ int main() {
     estado = estado * 1664525u + 1013904223u;
     ms.push_back(20 + static_cast<int>((estado >> 16) % 500));
   }
-  const auto mediana = ms.begin() + ms.size() / 2;
+  const auto n = static_cast<std::ptrdiff_t>(ms.size());
+  const auto mediana = ms.begin() + n / 2;
   cap4_ordenacaointerna::selecionaNesimo(ms.begin(), mediana, ms.end());
   std::cout << "median: " << *mediana << " ms\n";
   // Everything before the median is no larger, so the 90th percentile lies behind it.
-  const auto p90 = ms.begin() + ms.size() * 9 / 10;
+  const auto p90 = ms.begin() + n * 9 / 10;
   cap4_ordenacaointerna::selecionaNesimo(mediana, p90, ms.end());
   std::cout << "90th percentile: " << *p90 << " ms\n";
 }

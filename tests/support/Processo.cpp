@@ -1,10 +1,10 @@
 #include "tests/support/Processo.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -78,7 +78,7 @@ Resultado executa(const std::string& diretorio, const std::vector<std::string>& 
   const pid_t filho = fork();
   if (filho < 0) throw std::runtime_error("fork failed");
   if (filho == 0) {
-    if (saidaRecusada) signal(SIGPIPE, SIG_IGN);
+    if (saidaRecusada) std::signal(SIGPIPE, SIG_IGN);
     dup2(fdEntrada, STDIN_FILENO);
     dup2(fdSaida, STDOUT_FILENO);
     dup2(fdErros, STDERR_FILENO);
