@@ -35,7 +35,10 @@ namespace op = cap4_ordenacaointerna;
 // A record ordered by one field.
 struct Registro {
   std::uint64_t chave;
+  // The rest of a record, moved with it and never read: what makes it a record and not a key.
+  // cppcheck-suppress unusedStructMember
   std::uint32_t id;
+  // cppcheck-suppress unusedStructMember
   float peso;
 };
 struct PorChave {

@@ -178,6 +178,21 @@ struct LimiaresDeTeste {
   static constexpr long long amostraDaSelecao = 63;
   static constexpr long long folgaDaSelecao = 4;
 };
+// What the calls take for granted of their thresholds, as the library's own satisfy: every
+// sample fits many times over in the ranges it is drawn from, and a selection's margin leaves
+// both sides of the rank room in its sample.
+static_assert(LimiaresDeTeste::amostraDaOrdenacao * 4 <= LimiaresDeTeste::folha &&
+                  LimiaresDeTeste::amostraDaSelecao * 2 <= LimiaresDeTeste::selecaoSequencial &&
+                  LimiaresDeTeste::folgaDaSelecao * 4 <= LimiaresDeTeste::amostraDaSelecao &&
+                  LimiaresDeTeste::porBloco <= LimiaresDeTeste::paralelo,
+              "test thresholds the calls cannot run on");
+static_assert(op::paralelo::Limiares::amostraDaOrdenacao * 4 <= op::paralelo::Limiares::folha &&
+                  op::paralelo::Limiares::amostraDaSelecao * 2 <=
+                      op::paralelo::Limiares::selecaoSequencial &&
+                  op::paralelo::Limiares::folgaDaSelecao * 4 <=
+                      op::paralelo::Limiares::amostraDaSelecao &&
+                  op::paralelo::Limiares::porBloco <= op::paralelo::Limiares::paralelo,
+              "the library's thresholds break what the calls take for granted");
 
 // Runs f on t threads of the engine.
 template <class F>
@@ -190,11 +205,23 @@ template <class T>
 struct Caso {
   using Tipo = T;
 };
+// The type's name in the suite's names.
+struct NomeDoCaso {
+  template <class C>
+  static std::string GetName(int) {
+    using T = typename C::Tipo;
+    if (std::is_same<T, int>::value) return "int";
+    if (std::is_same<T, std::uint64_t>::value) return "uint64";
+    if (std::is_same<T, double>::value) return "double";
+    if (std::is_same<T, std::string>::value) return "string";
+    return "record";
+  }
+};
 template <class C>
 class OrdenaParcialParaleloPorTipo : public ::testing::Test {};
 using Tipos = ::testing::Types<Caso<int>, Caso<std::uint64_t>, Caso<double>, Caso<std::string>,
                                Caso<Registro>>;
-TYPED_TEST_SUITE(OrdenaParcialParaleloPorTipo, Tipos);
+TYPED_TEST_SUITE(OrdenaParcialParaleloPorTipo, Tipos, NomeDoCaso);
 
 template <class T>
 auto ordemDe() {
@@ -250,18 +277,17 @@ TEST(OrdenaParcialParaleloRotas, MoveOnlyElements) {
   std::sort(ordenadas.begin(), ordenadas.end());
   for (long long k : ksDe(n)) {
     SCOPED_TRACE("k=" + std::to_string(k) + " seed=7");
-    std::vector<std::unique_ptr<int>> v;
-    for (int c : chaves)
-      v.push_back(std::make_unique<int>(c));
+    std::vector<std::unique_ptr<int>> v(chaves.size());
+    std::transform(chaves.begin(), chaves.end(), v.begin(),
+                   [](int c) { return std::make_unique<int>(c); });
     emThreads(4, [&] {
       op::paralelo::ordenaParcialParalelo<LimiaresDeTeste>(v.begin(), v.begin() + k, v.end(),
                                                            menor);
     });
     for (long long i = 0; i < k; ++i)
       ASSERT_EQ(*v[i], ordenadas[i]) << "at " << i;
-    std::vector<int> depois;
-    for (const auto& p : v)
-      depois.push_back(*p);
+    std::vector<int> depois(v.size());
+    std::transform(v.begin(), v.end(), depois.begin(), [](const auto& p) { return *p; });
     std::sort(depois.begin(), depois.end());
     EXPECT_EQ(depois, ordenadas);
   }
@@ -305,7 +331,7 @@ struct MenorComNaN {  // < on doubles with NaNs among them
 template <class Regra>
 void confereComparadorFalho(const char* nome, Regra regra, const std::vector<double>& original,
                             int threads) {
-  const long long n = static_cast<long long>(original.size());
+  const auto n = static_cast<long long>(original.size());
   const double antes = std::numeric_limits<double>::max(), depois = -antes;
   const int guardas = 64;
   for (long long k : ksDe(n)) {
@@ -342,9 +368,8 @@ void confereComparadorFalho(const char* nome, Regra regra, const std::vector<dou
 
 TEST(OrdenaParcialParaleloRotas, FaultyComparatorsKeepTheElementsTheGuardsAndTheBounds) {
   const int n = 5003;
-  std::vector<double> chaves;
-  for (int c : teste::geraChaves(Forma::aleatoria, n, 11))
-    chaves.push_back(c);
+  const std::vector<int> inteiras = teste::geraChaves(Forma::aleatoria, n, 11);
+  const std::vector<double> chaves(inteiras.begin(), inteiras.end());
   std::vector<double> comNaN = chaves;
   for (std::size_t i = 0; i < comNaN.size(); i += 7)
     comNaN[i] = std::nan("");
@@ -365,9 +390,8 @@ TEST(OrdenaParcialParaleloRotas, FaultyComparatorsKeepTheElementsTheGuardsAndThe
 TEST(OrdenaParcialParaleloRotas, CountedBoundsAtTheLibrarysThresholds) {
   const int n = (1 << 18) + 1;
   for (Forma forma : {Forma::aleatoria, Forma::matadorMediana3, Forma::poucasChaves}) {
-    std::vector<double> original;
-    for (int c : teste::geraChaves(forma, n, 5))
-      original.push_back(c);
+    const std::vector<int> inteiras = teste::geraChaves(forma, n, 5);
+    const std::vector<double> original(inteiras.begin(), inteiras.end());
     for (long long k : ksDe(n)) {
       SCOPED_TRACE(std::string(teste::nomeDa(forma)) + " k=" + std::to_string(k) + " seed=5");
       std::atomic<long long> chamadas{0};

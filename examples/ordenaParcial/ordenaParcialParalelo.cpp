@@ -1,6 +1,7 @@
 // ordenaParcial and selecionaNesimo on all cores: the 5 largest of ten million readings in order,
 // and their median, with std::execution::par first, as the standard's parallel algorithms take
 // it. In a build without oneTBB the same calls run sequentially, with the same results.
+#include <cstddef>
 #include <cstdint>
 #include <execution>
 #include <functional>
@@ -22,7 +23,7 @@ int main() {
   std::cout << "largest:";
   for (int i = 0; i < 5; ++i)
     std::cout << ' ' << leituras[i];
-  const auto mediana = leituras.begin() + leituras.size() / 2;
+  const auto mediana = leituras.begin() + static_cast<std::ptrdiff_t>(leituras.size() / 2);
   op::selecionaNesimo(std::execution::par, leituras.begin(), mediana, leituras.end());
   std::cout << "\nmedian: " << *mediana << '\n';
 }

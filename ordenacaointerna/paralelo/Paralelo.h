@@ -51,6 +51,8 @@ bool resolveSeMonotono(It primeiro, long long k, It ultimo, Menor& menor, long l
 
 /// ordenaParcial on the engine's threads.
 template <class L = Limiares, class It, class Menor>
+// An exception ends the program through std::terminate, as said above:
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void ordenaParcialParalelo(It primeiro, It meio, It ultimo, Menor& menor) noexcept {
   const long long n = ultimo - primeiro;
   const long long k = meio - primeiro;
@@ -75,6 +77,8 @@ void ordenaParcialParalelo(It primeiro, It meio, It ultimo, Menor& menor) noexce
 
 /// selecionaNesimo on the engine's threads.
 template <class L = Limiares, class It, class Menor>
+// An exception ends the program through std::terminate, as said above:
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void selecionaNesimoParalelo(It primeiro, It nesimo, It ultimo, Menor& menor) noexcept {
   const long long n = ultimo - primeiro;
   if (nesimo == ultimo || n < 2) return;

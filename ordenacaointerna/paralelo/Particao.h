@@ -27,6 +27,7 @@
 #include <cassert>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -103,9 +104,7 @@ It particionaParalelo(It lo, It hi, const Predicado& vaiAEsquerda, long long thr
     const It fim = lo + inicioDoBloco(m, blocos, b + 1);
     esquerdos[static_cast<std::size_t>(b)] = particionaBloco(inicio, fim, vaiAEsquerda) - inicio;
   });
-  long long s = 0;
-  for (long long e : esquerdos)
-    s += e;
+  const long long s = std::accumulate(esquerdos.begin(), esquerdos.end(), 0LL);
 
   // The misplaced runs, in the order of the range: right parts before s, left parts after it.
   // Each list holds, for each run, its first offset and the misplaced elements before it.

@@ -67,6 +67,8 @@ using paralelo::maximoDeComparacoesSelecionaNesimoParalelo;
 /// ascending order in [primeiro, meio), the others behind them in no given order.
 template <class Politica, class It, class Menor = std::less<>,
           std::enable_if_t<std::is_execution_policy<std::decay_t<Politica>>::value, int> = 0>
+// An exception ends the program through std::terminate, as said above:
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void ordenaParcial(Politica&&, It primeiro, It meio, It ultimo, Menor menor = Menor()) noexcept {
   if constexpr (comum::confereFaixa<It, Menor>()) {
 #if ORDENACAOINTERNA_COM_TBB
@@ -83,6 +85,8 @@ void ordenaParcial(Politica&&, It primeiro, It meio, It ultimo, Menor menor = Me
 /// puts there, nothing after it before it and nothing before it after it.
 template <class Politica, class It, class Menor = std::less<>,
           std::enable_if_t<std::is_execution_policy<std::decay_t<Politica>>::value, int> = 0>
+// An exception ends the program through std::terminate, as said above:
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void selecionaNesimo(Politica&&, It primeiro, It nesimo, It ultimo,
                      Menor menor = Menor()) noexcept {
   if constexpr (comum::confereFaixa<It, Menor>()) {
