@@ -24,6 +24,7 @@
 #include "ordenacaointerna/partialsort/OrdenaParcialParalelo.h"
 #include "tests/support/ConfereOrdenaParcial.h"
 #include "tests/support/FormasDeEntrada.h"
+#include "tests/support/LimiaresParalelos.h"
 #if ORDENACAOINTERNA_COM_TBB
 #include <tbb/task_arena.h>
 #endif
@@ -166,18 +167,8 @@ struct PorChave {
   bool operator()(const Registro& a, const Registro& b) const { return a.chave < b.chave; }
 };
 
-// Thresholds small enough that ranges of a few thousand take every route: the filter, the
-// monotony scan, parallel selection steps with their samples, and parallel sorts many levels
-// deep.
-struct LimiaresDeTeste {
-  static constexpr long long paralelo = 256;
-  static constexpr long long porBloco = 16;
-  static constexpr long long selecaoSequencial = 128;
-  static constexpr long long folha = 32;
-  static constexpr long long amostraDaOrdenacao = 7;
-  static constexpr long long amostraDaSelecao = 63;
-  static constexpr long long folgaDaSelecao = 4;
-};
+using teste::LimiaresDeTeste;
+
 // What the calls take for granted of their thresholds, as the library's own satisfy: every
 // sample fits many times over in the ranges it is drawn from, and a selection's margin leaves
 // both sides of the rank room in its sample.
