@@ -2,9 +2,10 @@
 /// Every tuning number and every counted bound of the parallel calls (ordenaParcial and
 /// selecionaNesimo with an execution policy), each with its reason and the measurement behind it.
 ///
-/// The measurements: docs/benchmarks.md, "In parallel", on this project's 15-core machine, with
-/// bench/OrdenaParcialParaleloBench.cpp's --limiares mode, which times each route of a call on
-/// either side of its threshold.
+/// The measurements: docs/benchmarks.md, "In parallel", on this project's 15-core machine while
+/// other sessions loaded it (load average 6 to 15), random uint64 keys, medians of 3 to 5 runs
+/// each, each constant's candidates built from this header with that constant changed and run
+/// interleaved; differences within about 15% are that machine's noise.
 ///
 /// A bound is the most comparisons (calls of `menor`) a call makes on any input, a `menor` that
 /// is no strict weak order included, for n elements on t threads of the engine. Each is made of
@@ -23,35 +24,44 @@
 namespace cap4_ordenacaointerna::paralelo {
 
 /// Below this many elements a parallel call runs the sequential one: handing tasks to the
-/// engine and the parallel passes cost more than they save (measured: at 2^16 random int the
-/// sequential call is faster on every thread count; at 2^18 the parallel one wins from 4 threads).
-constexpr long long limiarParalelo = 1 << 17;
+/// engine and the parallel passes cost more than they save (measured with the parallel route
+/// forced down to 2^12: at 2^16 it was 0.58-1.01x the sequential call's speed at 2 to 15 threads,
+/// at 2^17 a whole sort 1.09-1.11x at 4 and 15 threads, at 2^18 1.34-1.44x; k = n/10 and
+/// selections, whose selection is sequential there, gained nothing below 2^20).
+constexpr long long limiarParalelo = 1 << 18;
 
 /// A pass is cut into at most this many blocks a thread, so that a thread slowed by others on
-/// the machine leaves its share to the rest (4 beat 1 and 2 by 5-10% on a loaded machine, 8 was
-/// no better and makes the partition's lists of misplaced runs longer).
+/// the machine leaves its share to the rest (measured on selections of the median of 10^8: 1
+/// block a thread 45-56 ms, 2 37-45 ms, 4 33-40 ms, 8 36-37 ms; 8 makes the partition's lists of
+/// misplaced runs longer for nothing).
 constexpr long long blocosPorThread = 4;
-/// No block of a pass is smaller than this: below it a task costs more to hand out than to run
-/// (a block of 2^14 int is partitioned in about 15 microseconds).
+/// No block of a pass is smaller than this: a task costs a few microseconds to hand out, and a
+/// block of 2^14 keys about 10 to partition (0.6-0.9 ns a key on one thread, measured at 4 * 10^6
+/// uint64), so smaller blocks would cost more to hand out than to run.
 constexpr long long elementosMinimosPorBloco = 1 << 14;
 /// The pairs a block of the monotony scan compares between two reads of the others' findings:
-/// often enough that a random input costs little, seldom enough that the reads cost nothing.
+/// often enough that a random input costs little, seldom enough that the reads cost nothing
+/// (counted: an organ pipe of 10^7 on 15 threads, 60 blocks, costs 3% of n comparisons).
 constexpr long long janelaDaMonotonia = 4096;
 
 /// The sample whose quantile is a pivot of the sort: with 1023 elements the pivot's rank is within
 /// 3% of the range of the quantile sought in nearly every draw (its standard deviation is at most
 /// 1.6%), and sorting them costs microseconds.
 constexpr long long amostraOrdenacao = 1023;
-/// The sample from which a selection takes the two pivots that bracket the rank sought.
+/// The sample from which a selection takes the two pivots that bracket the rank sought: its
+/// sort, about 12 comparisons an element, is a few tens of microseconds, under a twentieth of a
+/// parallel step over limiarSelecaoSequencial elements.
 constexpr long long amostraSelecao = 4095;
-/// How far from the rank sought, in ranks of the sample, a selection's pivot is taken: about
-/// two standard deviations of the rank's position in a sample of amostraSelecao (its standard
-/// deviation is at most sqrt(4095) / 2 = 32), so the rank falls on the expected side in about
-/// 98% of the steps, and the side kept is within 128 / 4095 of the range.
+/// How far from the rank sought, in ranks of the sample, a selection's pivot is taken: four
+/// standard deviations of the rank's position in a sample of amostraSelecao (at most
+/// sqrt(4095) / 2 = 32), so the rank falls on the expected side in nearly every step (a miss
+/// costs one more step), and the side kept is within 128 / 4095 of the range.
 constexpr long long folgaSelecao = 128;
 
-/// A selection hands a range of at most this many elements to the sequential call (measured:
-/// a parallel step over 2^20 int costs about what the sequential selection of them does).
+/// A selection hands a range of at most this many elements to the sequential call (measured at
+/// 10^7 and 10^8 for the median and k = n/10: 2^16, 2^18, 2^20 and 2^22 all within the noise, so
+/// the middle one, under which a parallel step's fixed costs, a sample's sort and two hand-outs
+/// to the engine, are a tenth of the step or more).
 constexpr long long limiarSelecaoSequencial = 1 << 20;
 /// The parallel steps a selection takes at most before it hands what is left to the sequential
 /// call: a step keeps about 1/16 of its range, so random keys need 2 or 3 from 10^8 to 2^20;
@@ -59,12 +69,15 @@ constexpr long long limiarSelecaoSequencial = 1 << 20;
 /// guarantee finishes.
 constexpr long long maximoDePassosSelecao = 8;
 
-/// The parts a sort cuts its range into, a thread: 1, so that one level of leaves, all of about
-/// the same size, keeps every thread busy once and the parallel passes above them are the fewest
-/// (measured at 10^8 uint64 on 15 threads: 2 parts a thread, one more pass, were 10-15% slower).
-constexpr long long partesPorThread = 1;
-/// And every part at most this large, whatever the threads: below it the parallel partition
-/// costs more than the sequential sort it splits.
+/// The parts a sort cuts its range into, a thread: on an idle machine one a thread would do, all
+/// of about the same size, with the fewest passes above them; on a loaded one a thread slowed by
+/// others holds every other up, so 4, each thread's share in four, which the engine's work
+/// stealing rebalances (measured, whole sorts of 10^8 on 15 threads: 1 a thread 274-345 ms, 2
+/// 206-240 ms, 4 198-222 ms).
+constexpr long long partesPorThread = 4;
+/// And no part below this is split, whatever the threads: below it the parallel partition costs
+/// about what it saves the sequential sort it splits (measured on whole sorts of 10^6: 2^14 and
+/// 2^16 within the noise, 2.5-3.0 ms; 2^18 3.4-3.6 ms, fewer parts than threads).
 constexpr long long folhaMinima = 1 << 16;
 
 /// The sizes the calls split by, gathered so that the tests can run every route on small ranges
@@ -99,9 +112,10 @@ constexpr long long profundidadeDaOrdenacao(long long n, long long threads) {
 /// The filter of the parallel calls, for a k smallest (or a rank near either end) that is small
 /// against n: every thread's block keeps its k smallest, and the threads' k smallest are then
 /// gathered and filtered once more, sequentially. Taken while k times the blocks is at most the
-/// size of a block over razaoFiltroParalelo (measured at 10^8 int on 15 threads: the filter is
-/// faster than the selection up to about k = n / 2000, where the final sequential step over
-/// threads times k elements starts to weigh).
+/// size of a block over razaoFiltroParalelo, so that the final sequential step, over threads
+/// times k elements, is at most an eighth of a block's scan (measured at 10^8 on 15 threads, k =
+/// n/500, n/2000 and n/8000, ordenaParcial and selecionaNesimo: the filter and the selection
+/// within the noise of each other, 15-21 ms, wherever 2, 8 or 32 put the switch; 8 kept).
 constexpr long long razaoFiltroParalelo = 8;
 /// The blocks of the filter: one a thread, since every block is one sequential call.
 constexpr long long blocosDoFiltro(long long threads) {
@@ -116,6 +130,13 @@ constexpr bool usaFiltroParalelo(long long n, long long k, long long threads) {
 template <class L = Limiares>
 constexpr bool sequencial(long long n, long long threads) {
   return threads < 2 || n < L::paralelo;
+}
+/// Whether a selection of one of n elements on t threads runs the sequential one: up to
+/// L::selecaoSequencial it would take no parallel step, and the parallel scans before the
+/// sequential call would only add to it.
+template <class L = Limiares>
+constexpr bool selecaoSequencial(long long n, long long threads) {
+  return sequencial<L>(n, threads) || n <= L::selecaoSequencial;
 }
 
 /// Most comparisons of the sort of a sample of s elements (a sequential ordenaParcial).
@@ -168,7 +189,7 @@ constexpr long long maximoDeComparacoesOrdenacaoParalela(long long m, long long 
 /// of the filter's (a rank near either end) and the monotony scan's and the selection's.
 template <class L = Limiares>
 constexpr long long maximoDeComparacoesSelecionaNesimoParalelo(long long n, long long threads) {
-  if (sequencial<L>(n, threads)) return maximoDeComparacoesSelecionaNesimo(n);
+  if (selecaoSequencial<L>(n, threads)) return maximoDeComparacoesSelecionaNesimo(n);
   const long long blocos = blocosDoFiltro(threads);
   const long long filtro = maximoDeComparacoesFiltroParalelo(
       n, threads, maximoDeComparacoesSelecionaNesimo((n + blocos - 1) / blocos));

@@ -3,7 +3,8 @@
 ///
 /// Routes, for n elements and the engine's t threads (ordenacaointerna/paralelo/Limites.h has
 /// every threshold with its measurement):
-/// - n < limiarParalelo or t = 1: the sequential call, which is faster there.
+/// - n < limiarParalelo or t = 1, and for selecionaNesimo n <= limiarSelecaoSequencial: the
+///   sequential call, which is faster there.
 /// - a k smallest, or a rank within k of either end, with k small against n
 ///   (usaFiltroParalelo): the parallel filter (Filtro.h) and one sequential call over the t k
 ///   it gathers.
@@ -83,7 +84,7 @@ void selecionaNesimoParalelo(It primeiro, It nesimo, It ultimo, Menor& menor) no
   const long long n = ultimo - primeiro;
   if (nesimo == ultimo || n < 2) return;
   const long long threads = threadsDoMotor();
-  if (sequencial<L>(n, threads)) {
+  if (selecaoSequencial<L>(n, threads)) {
     selecionaNesimo(primeiro, nesimo, ultimo, menor);
     return;
   }
