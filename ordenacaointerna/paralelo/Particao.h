@@ -47,6 +47,8 @@ constexpr bool baratoDeMover = std::is_trivially_copyable<T>::value && sizeof(T)
 /// balance when threads are unequally fast, but none below L::porBloco.
 template <class L>
 constexpr long long blocosDaPassada(long long m, long long threads) {
+  // One thread's pass is one block: the caller's own task partitions it, with nothing to fix up.
+  if (threads < 2) return 1;
   const long long porTamanho = m / L::porBloco;
   const long long porThreads = threads * blocosPorThread;
   const long long blocos = porTamanho < porThreads ? porTamanho : porThreads;
