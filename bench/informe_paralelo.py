@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The report of bench/OrdenaParcialParaleloBench.cpp's CSV files: for each n, type, shape, k and
 thread count, this library's parallel call beside its sequential one and the best parallel peer,
-the ratios the targets are read on, and (with --grafico FILE) a plot of time against threads.
+the ratios the targets are read on, the targets themselves, and (with --grafico FILE) a plot of
+time against threads.
 
     informe_paralelo.py [--grafico saida.png] run1.csv [run2.csv ...]
 
@@ -60,6 +61,35 @@ def tabela(r):
         print("| " + " | ".join(celulas) + " |")
 
 
+def metas(r):
+    """The issue's targets, read on the largest n at the most threads of each type and shape."""
+    print("\nTargets (largest n, the most threads measured):\n")
+    n = max(c[0] for c in r)
+    for tipo in sorted({c[1] for c in r if c[0] == n}):
+        for forma in sorted({c[2] for c in r if c[0] == n and c[1] == tipo}):
+            t = max(c[4] for c in r if c[:3] == (n, tipo, forma))
+            for k in sorted({c[3] for c in r if c[:3] == (n, tipo, forma)}, key=kOrdem):
+                base = (n, tipo, forma, k, t)
+                for nosso, seq, pares in (("ordenaParcial_par", "ordenaParcial_seq", ORDENA_PEERS),
+                                          ("selecionaNesimo_par", "selecionaNesimo_seq",
+                                           SELECIONA_PEERS)):
+                    p = r.get(base + (nosso,))
+                    b = melhor(r, base, pares)
+                    if p is None or b is None:
+                        continue
+                    limite = 0.5 if forma == "aleatoria" else 1.0
+                    estado = "met" if p / b[0] <= limite else "NOT met"
+                    print(f"- {tipo} {forma} k={k} {nosso}: {p / b[0]:.2f}x {b[1]} "
+                          f"(target <= {limite}): {estado}")
+                    s = r.get(base + (seq,))
+                    fator = {"n": 0.4, "n/10": 0.3}.get(k)
+                    if nosso == "ordenaParcial_par" and forma == "aleatoria" and fator and s:
+                        alvo = fator * t
+                        estado = "met" if s / p >= alvo else "NOT met"
+                        print(f"- {tipo} {forma} k={k}: {s / p:.2f}x faster than the sequential "
+                              f"call on {t} threads (target >= {alvo:.1f}): {estado}")
+
+
 def kOrdem(k):
     ordem = {"10": 0, "n/100": 1, "n/10": 2, "n/2": 3, "n": 4}
     return ordem.get(k, 5)
@@ -100,5 +130,6 @@ if __name__ == "__main__":
         destino, argumentos = argumentos[1], argumentos[2:]
     resultados = carrega(argumentos)
     tabela(resultados)
+    metas(resultados)
     if destino:
         grafico(resultados, destino)

@@ -39,9 +39,12 @@ constexpr long long blocosPorThread = 4;
 /// block of 2^14 keys about 10 to partition (0.6-0.9 ns a key on one thread, measured at 4 * 10^6
 /// uint64), so smaller blocks would cost more to hand out than to run.
 constexpr long long elementosMinimosPorBloco = 1 << 14;
-/// The pairs a block of the monotony scan compares between two reads of the others' findings:
-/// often enough that a random input costs little, seldom enough that the reads cost nothing
-/// (counted: an organ pipe of 10^7 on 15 threads, 60 blocks, costs 3% of n comparisons).
+/// The monotony scan's first window, in pairs: a random input is found unordered within it.
+constexpr long long janelaInicialDaMonotonia = 64;
+/// The monotony scan's largest window, the pairs a block compares between two reads of the
+/// others' findings: often enough that a block in an unordered stretch stops soon, seldom
+/// enough that the reads cost nothing (counted: an organ pipe of 10^7 on 15 threads, 60
+/// blocks, costs 0.5% of n comparisons).
 constexpr long long janelaDaMonotonia = 4096;
 
 /// The sample whose quantile is a pivot of the sort: with 1023 elements the pivot's rank is within

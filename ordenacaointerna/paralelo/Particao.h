@@ -177,7 +177,8 @@ enum class Monotonia {
 
 /// Scans [lo, hi) on `threads` threads for an order already there: at most two comparisons an
 /// element, and a block stops comparing once the blocks together have seen both orders broken,
-/// so a random input costs a few comparisons a block.
+/// so a random input costs a few comparisons a block, and an ordered one a pass that the
+/// processor's vector comparisons make for numbers.
 template <class L, class It, class Menor>
 Monotonia monotoniaParalela(It lo, It hi, Menor& menor, long long threads) {
   const long long m = hi - lo;
@@ -185,15 +186,27 @@ Monotonia monotoniaParalela(It lo, It hi, Menor& menor, long long threads) {
   std::atomic<bool> crescente{true}, decrescente{true};
   porBlocos<L>(m - 1, threads, [&](long long de, long long ate) {
     bool cresce = true, decresce = true;
+    // [de, i) judged; the windows grow from janelaInicialDaMonotonia to janelaDaMonotonia, so
+    // that a random input costs a few comparisons a block and an ordered one long runs.
+    long long janela = janelaInicialDaMonotonia;
     for (long long i = de; i < ate && (cresce || decresce);) {
-      // [de, i) judged; every janelaDaMonotonia pairs a block tells the others which order it
-      // saw broken and learns which they did, so that a block in an ascending stretch and one
-      // in a descending stretch (an organ pipe) both stop within a window.
-      const long long fimDaJanela = std::min(ate, i + janelaDaMonotonia);
-      for (; i < fimDaJanela && (cresce || decresce); ++i) {
-        if (cresce && menor(lo[i + 1], lo[i])) cresce = false;
-        if (decresce && menor(lo[i], lo[i + 1])) decresce = false;
-      }
+      const long long fimDaJanela = std::min(ate, i + janela);
+      // Each order is judged over the whole window with no branch on the answers, which the
+      // compiler turns into vector comparisons for numbers under std::less or std::greater.
+      bool desceu = false, subiu = false;
+      if (cresce)
+        for (long long j = i; j < fimDaJanela; ++j)
+          desceu |= static_cast<bool>(menor(lo[j + 1], lo[j]));
+      if (decresce)
+        for (long long j = i; j < fimDaJanela; ++j)
+          subiu |= static_cast<bool>(menor(lo[j], lo[j + 1]));
+      cresce = cresce && !desceu;
+      decresce = decresce && !subiu;
+      i = fimDaJanela;
+      janela = std::min(2 * janela, janelaDaMonotonia);
+      // A block tells the others which order it saw broken and learns which they did, so that
+      // a block in an ascending stretch and one in a descending stretch (an organ pipe) both stop
+      // within a window.
       if (!cresce) {
         crescente.store(false, std::memory_order_relaxed);
       } else {
