@@ -45,16 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const unsigned distintas = 1 + bytes.le() % 200;
   const unsigned semente = bytes.le();
 
-  // Keys between a guard above every key and one below every key, in an exact-size allocation.
   std::vector<int> chaves(static_cast<std::size_t>(n));
   for (int& c : chaves)
     c = static_cast<int>(bytes.le() % distintas);
   const auto [antes, depois] = teste::guardas<int>();
-  std::vector<int> v;
-  v.reserve(chaves.size() + 2);
-  v.push_back(antes);
-  v.insert(v.end(), chaves.begin(), chaves.end());
-  v.push_back(depois);
+  std::vector<int> v = teste::entreGuardas(chaves);
 
   std::atomic<long long> perguntas{0};
   auto menor = [&perguntas, falho, semente](int a, int b) {

@@ -33,11 +33,7 @@ namespace op = cap4_ordenacaointerna;
 template <class T, class Menor>
 std::vector<T> roda(const std::vector<T>& chaves, int k, bool seleciona, Menor menor) {
   const auto [antes, depois] = teste::guardas<T>();
-  std::vector<T> v;
-  v.reserve(chaves.size() + 2);
-  v.push_back(antes);
-  v.insert(v.end(), chaves.begin(), chaves.end());
-  v.push_back(depois);
+  std::vector<T> v = teste::entreGuardas(chaves);
   if (seleciona) {
     op::selecionaNesimo(v.begin() + 1, v.begin() + 1 + k, v.end() - 1, menor);
   } else {

@@ -323,18 +323,17 @@ template <class Regra>
 void confereComparadorFalho(const char* nome, Regra regra, const std::vector<double>& original,
                             int threads) {
   const auto n = static_cast<long long>(original.size());
-  const double antes = std::numeric_limits<double>::max(), depois = -antes;
-  const int guardas = 64;
+  const double antes = teste::guardas<double>().first, depois = teste::guardas<double>().second;
+  const std::size_t guardas = 64;
   for (long long k : ksDe(n)) {
     for (bool ordena : {true, false}) {
       SCOPED_TRACE(std::string(nome) + " k=" + std::to_string(k) + (ordena ? " sort" : " select") +
                    " threads=" + std::to_string(threads));
-      std::vector<double> v(guardas, antes);
-      v.insert(v.end(), original.begin(), original.end());
-      v.insert(v.end(), guardas, depois);
+      std::vector<double> v = teste::entreGuardas(original, guardas);
       std::atomic<long long> chamadas{0};
       Contador<Regra> menor{&chamadas, regra};
-      const auto primeiro = v.begin() + guardas, ultimo = v.end() - guardas;
+      const auto primeiro = v.begin() + static_cast<std::ptrdiff_t>(guardas),
+                 ultimo = v.end() - static_cast<std::ptrdiff_t>(guardas);
       emThreads(threads, [&] {
         if (ordena) {
           op::paralelo::ordenaParcialParalelo<LimiaresDeTeste>(primeiro, primeiro + k, ultimo,

@@ -48,6 +48,20 @@ std::pair<T, T> guardas() {
   }
 }
 
+// The keys with `quantas` guards before them (above every key) and as many after (below every
+// key), in an exact-size allocation, so that a scan which overruns the keys does not stop at a
+// guard but reaches past the allocation, where the sanitizer sees it.
+template <class T>
+std::vector<T> entreGuardas(const std::vector<T>& chaves, std::size_t quantas = 1) {
+  const auto [antes, depois] = guardas<T>();
+  std::vector<T> v;
+  v.reserve(chaves.size() + 2 * quantas);
+  v.insert(v.end(), quantas, antes);
+  v.insert(v.end(), chaves.begin(), chaves.end());
+  v.insert(v.end(), quantas, depois);
+  return v;
+}
+
 }  // namespace teste
 
 #endif
