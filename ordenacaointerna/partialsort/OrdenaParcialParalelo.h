@@ -33,8 +33,12 @@
 ///
 /// Linking: with oneTBB the calls need oneTBB's library, which the CMake target
 /// ordenacaointerna::ordenacaointerna and the pkg-config file add. `<execution>`, which this header
-/// includes for the policies, compiles without oneTBB too (libstdc++ then runs its own parallel
-/// algorithms serially).
+/// includes for the policies, needs nothing more in a build without oneTBB: g++ 12's libstdc++
+/// picks its oneTBB backend whenever `<tbb/tbb.h>` can be included, and its serial one otherwise,
+/// and either needs oneTBB's library only where a standard parallel algorithm is called (checked
+/// here: the build without oneTBB links its tests with no oneTBB library, on a machine that has
+/// oneTBB's headers; and with the serial backend forced, `-D_GLIBCXX_USE_TBB_PAR_BACKEND=0`, even
+/// `std::sort(std::execution::par, ...)` links without it).
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALPARALELO_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIALPARALELO_H
 
