@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const unsigned semente = bytes.le();
 
   std::vector<int> chaves(static_cast<std::size_t>(n));
-  for (int& c : chaves)
-    c = static_cast<int>(bytes.le() % distintas);
+  std::generate(chaves.begin(), chaves.end(),
+                [&bytes, distintas] { return static_cast<int>(bytes.le() % distintas); });
   const auto [antes, depois] = teste::guardas<int>();
   std::vector<int> v = teste::entreGuardas(chaves);
 
