@@ -9,7 +9,10 @@ find_package(hwy ${ORDENACAOINTERNA_HWY_MINIMA} QUIET)
 if(hwy_FOUND)
   set(ORDENACAOINTERNA_COM_HIGHWAY ON)
   set(ORDENACAOINTERNA_COM_HIGHWAY_01 1)
-  target_sources(ordenacaointerna PRIVATE ordenacaointerna/rapido/Vetorial.cpp)
+  # The sources, listed once for the library and for the benchmark grid, which compiles them
+  # again at each optimisation level it measures.
+  set(ORDENACAOINTERNA_FONTES_VETORIAIS ${PROJECT_SOURCE_DIR}/ordenacaointerna/rapido/Vetorial.cpp)
+  target_sources(ordenacaointerna PRIVATE ${ORDENACAOINTERNA_FONTES_VETORIAIS})
   target_link_libraries(ordenacaointerna PRIVATE hwy::hwy_contrib hwy::hwy)
   message(STATUS "ordenaParcial: vectorized path with Highway ${hwy_VERSION}")
 else()

@@ -19,6 +19,7 @@
 #define ORDENACAOINTERNA_RAPIDO_ORDENACAO_H
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -66,11 +67,13 @@ void ordenaPorHeap(It lo, It hi, Menor& menor) {
   nucleo::terminaComHeap(lo, hi, hi - lo, ordem, vazio);
 }
 
-/// Sort within a run that charges `orcamento`: [lo, hi) ends ascending. `antecessor` tells
-/// whether *(lo - 1) is known not to come after anything in [lo, hi).
+/// Sort within a run that charges `orcamento` and draws its pivots' candidates from `sorteio`:
+/// [lo, hi) ends ascending. `antecessor` tells whether *(lo - 1) is known not to come after
+/// anything in [lo, hi); `emOrdem`, whether the candidates of the range that held this one were
+/// in order.
 template <class It, class Menor>
 void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcamento,
-                             bool antecessor) {
+                             Sorteio& sorteio, bool antecessor, bool emOrdem) {
   using D = typename std::iterator_traits<It>::difference_type;
   for (;;) {
     const D m = hi - lo;
@@ -82,17 +85,21 @@ void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcam
       ordenaPorHeap(lo, hi, menor);
       return;
     }
-    escolhePivo(lo, hi, menor);
+    // A range whose nine candidates were in order, or three after a range whose were, is
+    // likely in order: Hoare's scan, whose branches it makes predictable, beats the blocks there.
+    const bool candidatosEmOrdem = escolhePivo(lo, hi, menor, sorteio);
+    const bool ramificada = (candidatosEmOrdem && (m > limiarNinther || emOrdem));
+    emOrdem = candidatosEmOrdem;
     if (antecessor && !menor(*(lo - 1), *lo)) {
-      lo = particaoEsquerda(lo, hi, menor) + 1;
+      lo = particaoEsquerda(lo, hi, menor, ramificada) + 1;
       continue;
     }
-    const Divisao<It> p = particaoDireita(lo, hi, menor);
+    const Divisao<It> p = particaoDireita(lo, hi, menor, ramificada);
     const D esquerda = p.pivo - lo;
     const D direita = hi - p.pivo - 1;
     if (esquerda < m / 8 || direita < m / 8) {
-      // A lopsided split: exchange a few elements of each part so that the next pivots, taken
-      // from the same places, see other elements.
+      // A lopsided split: exchange a few elements of each part so that the next pivots see
+      // others.
       if (esquerda > folhaOrdenacao) {
         std::iter_swap(lo, lo + esquerda / 4);
         std::iter_swap(p.pivo - 1, p.pivo - esquerda / 4);
@@ -107,11 +114,11 @@ void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcam
     }
     // The smaller part by recursion, the larger by the loop: the stack stays O(log m).
     if (esquerda < direita) {
-      ordenaFaixaComOrcamento(lo, p.pivo, menor, orcamento, antecessor);
+      ordenaFaixaComOrcamento(lo, p.pivo, menor, orcamento, sorteio, antecessor, emOrdem);
       lo = p.pivo + 1;
       antecessor = true;
     } else {
-      ordenaFaixaComOrcamento(p.pivo + 1, hi, menor, orcamento, true);
+      ordenaFaixaComOrcamento(p.pivo + 1, hi, menor, orcamento, sorteio, true, emOrdem);
       hi = p.pivo;
     }
   }
@@ -121,7 +128,8 @@ void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcam
 template <class It, class Menor>
 void ordenaFaixa(It lo, It hi, Menor& menor) {
   comum::Orcamento orcamentoDaExecucao(orcamentoOrdenacao(hi - lo));
-  ordenaFaixaComOrcamento(lo, hi, menor, orcamentoDaExecucao, false);
+  Sorteio sorteio(static_cast<std::uint64_t>(hi - lo));
+  ordenaFaixaComOrcamento(lo, hi, menor, orcamentoDaExecucao, sorteio, false, false);
 }
 
 }  // namespace cap4_ordenacaointerna::rapido

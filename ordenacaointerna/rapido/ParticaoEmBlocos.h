@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "ordenacaointerna/rapido/EmLinha.h"
 #include "ordenacaointerna/rapido/Limites.h"
 
 namespace cap4_ordenacaointerna::rapido {
@@ -51,35 +52,58 @@ bool varreHoare(It& l, It& r, Predicado& vaiAEsquerda) {
   return trocou;
 }
 
-/// Calls julga(i) for i in [0, tam), unrolled by eight so that the judgements of eight elements
-/// overlap.
-template <class D, class Julga>
-void julgaBloco(D tam, Julga julga) {
+/// Judges one element of a block into its offsets: the left block's i-th element, from `inicio`
+/// up, is misplaced when `vaiAEsquerda` rejects it; the right block's, from `inicio` down (its
+/// i-th is *(inicio - 1 - i)), when it picks it. The offset is written whatever the verdict and
+/// kept by counting it, so no branch depends on the verdict.
+template <bool esquerdo, class It, class D, class Predicado>
+ORDENACAOINTERNA_EM_LINHA void julgaUm(It inicio, D i, unsigned char* desvio, D& num,
+                                       Predicado& vaiAEsquerda) {
+  desvio[num] = static_cast<unsigned char>(i);
+  if constexpr (esquerdo) {
+    num += !vaiAEsquerda(inicio[i]);
+  } else {
+    num += vaiAEsquerda(*(inicio - 1 - i));
+  }
+}
+
+/// Judges the tam elements of a block (julgaUm) and returns how many are misplaced, unrolled by
+/// eight so that the judgements of eight elements overlap (about a tenth off on random keys).
+template <bool esquerdo, class It, class D, class Predicado>
+ORDENACAOINTERNA_EM_LINHA D julgaBloco(It inicio, D tam, unsigned char* desvio,
+                                       Predicado& vaiAEsquerda) {
+  D num = 0;
   D i = 0;
-  for (; i + 8 <= tam; i += 8) {
-    julga(i);
-    julga(i + 1);
-    julga(i + 2);
-    julga(i + 3);
-    julga(i + 4);
-    julga(i + 5);
-    julga(i + 6);
-    julga(i + 7);
+  for (; i + 8 <= tam; i += 8) {  // [0, i) judged
+    julgaUm<esquerdo>(inicio, i, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 1, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 2, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 3, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 4, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 5, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 6, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 7, desvio, num, vaiAEsquerda);
   }
   for (; i < tam; ++i)
-    julga(i);
+    julgaUm<esquerdo>(inicio, i, desvio, num, vaiAEsquerda);
+  return num;
 }
 
 /// Moves the elements of [l, r) that `vaiAEsquerda` picks before the others and returns where
 /// the others begin; `trocou` tells whether any element moved. Cheap elements go block-wise,
-/// every element judged once into a block's offsets and no branch taken on a verdict; others
-/// take Hoare's scan.
+/// every element judged once into a block's offsets and no branch taken on a verdict, unless
+/// `ramificada` asks for Hoare's scan, whose branches a range nearly in order lets the processor
+/// predict (it then runs at twice the blocks' speed); others always take Hoare's scan.
 template <class It, class Predicado>
-It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
+It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou, bool ramificada) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   trocou = false;
   if constexpr (barato<V>) {
+    if (ramificada) {
+      trocou = varreHoare(l, r, vaiAEsquerda);
+      return l;
+    }
     // [l0, l) picked and [r, r0) not. The left block is [l, l + tamE), its misplaced elements
     // (not picked) at the offsets desvioE[iniE, iniE + numE) from l; the right block is
     // [r - tamD, r), its misplaced ones (picked) at desvioD[iniD, iniD + numD) back from r - 1.
@@ -100,17 +124,11 @@ It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
       }
       if (numE == 0) {
         iniE = 0;
-        julgaBloco(tamE, [&](D i) {
-          desvioE[numE] = static_cast<unsigned char>(i);
-          numE += !vaiAEsquerda(l[i]);
-        });
+        numE = julgaBloco<true>(l, tamE, desvioE, vaiAEsquerda);
       }
       if (numD == 0) {
         iniD = 0;
-        julgaBloco(tamD, [&](D i) {
-          desvioD[numD] = static_cast<unsigned char>(i);
-          numD += vaiAEsquerda(*(r - 1 - i));
-        });
+        numD = julgaBloco<false>(r, tamD, desvioD, vaiAEsquerda);
       }
       const D num = numE < numD ? numE : numD;
       if (num > 0) {
@@ -165,6 +183,22 @@ using ValorDoPivo = std::conditional_t<barato<typename std::iterator_traits<It>:
                                        const typename std::iterator_traits<It>::value_type,
                                        const typename std::iterator_traits<It>::value_type&>;
 
+/// What goes left in a partition around p: the elements before it (particaoDireita) or, with
+/// `ate`, those not after it (particaoEsquerda).
+template <bool ate, class Menor, class V>
+struct VaiAEsquerda {
+  Menor& menor;
+  V& p;
+  template <class X>
+  ORDENACAOINTERNA_EM_LINHA bool operator()(const X& x) {
+    if constexpr (ate) {
+      return !menor(p, x);
+    } else {
+      return static_cast<bool>(menor(x, p));
+    }
+  }
+};
+
 /// Where a partition left the pivot, and whether it found the range already partitioned.
 template <class It>
 struct Divisao {
@@ -173,13 +207,13 @@ struct Divisao {
 };
 
 /// Partitions [lo, hi) around the pivot *lo: [lo, pivo) before it, *pivo the pivot, (pivo, hi)
-/// not before it.
+/// not before it. `ramificada` as for separa.
 template <class It, class Menor>
-Divisao<It> particaoDireita(It lo, It hi, Menor& menor) {
+Divisao<It> particaoDireita(It lo, It hi, Menor& menor, bool ramificada = false) {
   ValorDoPivo<It> p = *lo;
   bool trocou = false;
-  const It l = separa(
-      lo + 1, hi, [&menor, &p](const auto& x) { return menor(x, p); }, trocou);
+  const It l =
+      separa(lo + 1, hi, VaiAEsquerda<false, Menor, ValorDoPivo<It>>{menor, p}, trocou, ramificada);
   // l is the first slot not before the pivot; the pivot takes the slot just before it.
   const It pivo = l - 1;
   std::iter_swap(lo, pivo);
@@ -188,13 +222,13 @@ Divisao<It> particaoDireita(It lo, It hi, Menor& menor) {
 
 /// Partitions [lo, hi) around the pivot *lo, the elements not after it to the left: [lo, pivo]
 /// not after it, (pivo, hi) after it. When nothing in the range comes before the pivot,
-/// [lo, pivo] are its equals.
+/// [lo, pivo] are its equals. `ramificada` as for separa.
 template <class It, class Menor>
-It particaoEsquerda(It lo, It hi, Menor& menor) {
+It particaoEsquerda(It lo, It hi, Menor& menor, bool ramificada = false) {
   ValorDoPivo<It> p = *lo;
   bool trocou = false;
-  const It l = separa(
-      lo + 1, hi, [&menor, &p](const auto& x) { return !menor(p, x); }, trocou);
+  const It l =
+      separa(lo + 1, hi, VaiAEsquerda<true, Menor, ValorDoPivo<It>>{menor, p}, trocou, ramificada);
   const It pivo = l - 1;
   std::iter_swap(lo, pivo);
   return pivo;
