@@ -1,6 +1,7 @@
 /// @file
 /// Every tuning number and every counted bound of the fast path (ordenaParcial and
-/// selecionaNesimo on their generic path), each derived here from the code it bounds.
+/// selecionaNesimo), each derived here from the code it bounds or the measurement it rests on;
+/// the bounds are those of the generic path, which counts comparisons.
 ///
 /// A bound is the most comparisons (calls of `menor`) a routine makes on any input, a `menor`
 /// that is no strict weak order included; the tests assert each under an adversary that fixes
@@ -8,6 +9,8 @@
 /// maximoDeComparacoesSelecionaNesimo(n); the others are their terms.
 #ifndef ORDENACAOINTERNA_RAPIDO_LIMITES_H
 #define ORDENACAOINTERNA_RAPIDO_LIMITES_H
+
+#include <cstddef>
 
 #include "ordenacaointerna/comum/Orcamento.h"
 #include "ordenacaointerna/nucleo/SelecionaLinear.h"
@@ -197,6 +200,39 @@ constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
   if (usaFiltro(n, k)) total += 2 * n + maximoDeComparacoesCortes(n, k);
   return total;
 }
+
+// The vectorized path's numbers (Vetorial-inl.h), which take keys, not comparisons: there are no
+// counted bounds there, the budget of its selection being in keys partitioned.
+
+/// Up to this many keys the vectorized path sorts a prefix by the generic sort, from here by
+/// VQSort: VQSort's fixed cost, about 0.4 us a call (Highway 1.0.3's Sorter asks the kernel for
+/// random bits), is what the generic sort takes for some 30 random keys; at 48 VQSort is the
+/// faster by a little on int32 and double.
+constexpr std::size_t limiarVQSort = 48;
+/// A vectorized selection's range of this many keys or fewer is finished by the generic
+/// selection: its block partitions cost less than a sample's sort there.
+constexpr std::size_t limiarEscalarVetorial = 64;
+/// The sample of a vectorized selection over m keys: about sqrt(m) / 2, between these two, so
+/// that its sort stays a small part of the partition it steers.
+constexpr std::size_t minimoAmostraVetorial = 16;
+constexpr std::size_t maximoAmostraVetorial = 1024;
+/// Keys a vectorized selection partitions per key of the range before the generic selection
+/// takes over the range at hand: random keys use about 1.3.
+constexpr std::size_t orcamentoVetorialPorChave = 8;
+/// The ranks within n / razaoFiltroVetorial(bytes of a key) of either end that the vectorized
+/// path filters for whatever the keys (and within limiarFiltroPorInsercao at any n). Measured on
+/// random keys, the selection is the faster for 32-bit keys from about n / 6000, for 64-bit ones
+/// from about n / 1000 on doubles (where the filter is 40% slower on uint64, but twice as fast on
+/// inputs where few keys enter, as an organ pipe).
+constexpr std::size_t razaoFiltroVetorial(std::size_t bytes) {
+  return bytes == 4 ? 8192 : 1000;
+}
+/// The vectorized ordenaParcial sorts all n keys where (n - k) lg n < razaoOrdenaTudoVetorial n,
+/// the generic rule with the vector selection's cost against VQSort's; and for any k from
+/// limiarVQSort keys at n <= ordenaTudoAte, where the prefix's sort would pay VQSort's whole fixed
+/// cost for little less work.
+constexpr std::size_t razaoOrdenaTudoVetorial = 2;
+constexpr std::size_t ordenaTudoAte = 4 * limiarVQSort;
 
 }  // namespace cap4_ordenacaointerna::rapido
 
