@@ -92,7 +92,8 @@ struct Tipo<std::int64_t> {
 template <>
 struct Tipo<float> {
   static constexpr const char* nome = "float";
-  static float de(std::int64_t chave) { return static_cast<float>(chave - (1 << 30)) * 0.5f; }
+  // Exact below 2^24, as a float's 24 bits hold (a shape's keys up to 16 million stay distinct).
+  static float de(std::int64_t chave) { return static_cast<float>(chave) - 1.0e6f; }
   static auto lambda() {
     return [](const float& a, const float& b) { return a < b; };
   }

@@ -24,7 +24,7 @@ import sys
 import tempfile
 from collections import defaultdict
 
-NAME = re.compile(r"^(op|sel)/([^/]+)/([^/]+)/([^/]+)/n:(\d+)/k:(\d+)$")
+NAME = re.compile(r"^(op|sel)/([^/]+)/([^/]+)/([^/]+)/n:(\d+)/k:(\d+)(/|$)")
 OURS = {"op": "ordenaParcial", "sel": "selecionaNesimo"}
 PARTIAL_PEERS = ["std::partial_sort", "std::nth_element+sort"]
 FULL_PEERS = ["std::sort", "pdqsort", "pdqsort_branchless", "vqsort"]
@@ -51,7 +51,7 @@ def load(paths):
             m = NAME.match(b.get("run_name", b["name"]))
             if not m:
                 continue
-            kind, who, tipo, shape, n, k = m.groups()
+            kind, who, tipo, shape, n, k, _ = m.groups()
             key = (level, kind, who, tipo, shape, int(n), int(k))
             if b.get("podado"):
                 pruned[key] = b.get("razao_anterior", 0)

@@ -35,63 +35,68 @@
 namespace cap4_ordenacaointerna::rapido {
 
 /// The filter's test of a stretch of cheap elements: whether any of [i, i + larguraFiltro) comes
-/// before `limite`, made without a branch on the answers. Integers of 32 bits or fewer and floats
-/// are judged one by one into a count of those before it, which g++ turns into vector comparisons
-/// at -O2 as at -O3 (a disjunction of the answers it vectorizes at neither); other cheap elements
-/// (doubles, 64-bit integers, pointers: their comparisons stay scalar at -O2) are reduced to the
-/// stretch's least along four independent chains, which runs twice as fast as one comparison flag
-/// after another, and that least is compared. Either way a comparison an element. The vectorized
-/// path brings its own.
+/// before `limite`, made without a branch on the answers: each element is judged into a count of
+/// those before it, which g++ turns into vector comparisons for 32-bit keys at -O2 as at -O3 (a
+/// disjunction of the answers it vectorizes at neither). A comparison an element. (A reduction of
+/// the stretch to its least, along four chains, runs twice as fast for doubles under a plain `<`,
+/// but an order that looks at NaN, as users write for doubles, makes its selects branches that
+/// the data decide: five times slower than the count, measured at 10^5 keys.) The vectorized path
+/// brings its own test.
 struct TriagemEscalar {
   /// Whether any of [i, i + larguraFiltro) comes before limite.
   template <class It, class V, class Menor>
   ORDENACAOINTERNA_EM_LINHA bool operator()(It i, const V& limite, Menor& menor) const {
-    static_assert(larguraFiltro % 4 == 0, "four chains");
-    if constexpr ((std::is_integral<V>::value && sizeof(V) <= 4) || std::is_same<V, float>::value) {
-      unsigned antes = 0;
-      for (int j = 0; j < larguraFiltro; ++j)
-        antes += static_cast<bool>(menor(i[j], limite)) ? 1u : 0u;
-      return antes != 0;
-    } else {
-      V a = i[0], b = i[1], c = i[2], d = i[3];
-      for (It j = i + 4; j != i + larguraFiltro; j += 4) {  // a, b, c, d: the least of each chain
-        a = menor(j[0], a) ? j[0] : a;
-        b = menor(j[1], b) ? j[1] : b;
-        c = menor(j[2], c) ? j[2] : c;
-        d = menor(j[3], d) ? j[3] : d;
-      }
-      a = menor(b, a) ? b : a;
-      c = menor(d, c) ? d : c;
-      a = menor(c, a) ? c : a;
-      return static_cast<bool>(menor(a, limite));
-    }
+    unsigned antes = 0;
+    for (int j = 0; j < larguraFiltro; ++j)
+      antes += static_cast<bool>(menor(i[j], limite)) ? 1u : 0u;
+    return antes != 0;
   }
 };
 
-/// Whether few elements of [lo, hi) would enter the filter, whatever k: the range looks nearly in
-/// order (at most one of paresDaSonda pairs of elements drawn at half a stretch apart is out of
-/// order), or a quarter of the pairs are equal (many keys repeat, and keys equal to the filter's
-/// threshold never enter). Random keys: about half the pairs out of order and none equal; a
-/// periodic range, whose pairs fall at every phase, looks random too. At most 2 paresDaSonda
-/// comparisons.
-template <class It, class Menor>
-bool poucosEntram(It lo, It hi, Menor& menor) {
+/// What a probe of a range found: of `pares` pairs of elements drawn half a stretch apart, one
+/// pair in each of `pares` stretches, how many were out of order and how many equal.
+struct Sonda {
+  long long pares = 0;        ///< pairs compared
+  long long foraDeOrdem = 0;  ///< pairs whose second element comes before the first
+  long long iguais = 0;       ///< pairs of equivalent elements
+
+  /// Whether the range looks nearly in order: at most one pair in 8 out of order (random keys:
+  /// about half of them; a periodic range, whose pairs fall at every phase, looks random too).
+  bool quaseOrdenado() const { return pares >= 2 && 8 * foraDeOrdem <= pares; }
+  /// Whether few elements would enter the filter, whatever k: the range looks nearly in order,
+  /// or a quarter of the pairs are equal (many keys repeat, and keys equal to the filter's
+  /// threshold never enter).
+  bool poucosEntram() const { return quaseOrdenado() || (pares >= 2 && 4 * iguais >= pares); }
+};
+
+/// Probes [lo, hi) with up to paresDaSonda pairs (Sonda), handing each pair to `visita` too. At
+/// most 2 paresDaSonda comparisons.
+template <class It, class Menor, class Visita>
+Sonda sonda(It lo, It hi, Menor& menor, Visita visita) {
   using D = typename std::iterator_traits<It>::difference_type;
   const D m = hi - lo;
+  Sonda s;
   const D pares = m / 4 < paresDaSonda ? m / 4 : paresDaSonda;
-  if (pares < 2) return false;
+  if (pares < 2) return s;
+  s.pares = pares;
   const D passo = m / pares, distancia = passo / 2;
   Sorteio sorteio(static_cast<std::uint64_t>(m));
-  D foraDeOrdem = 0, iguais = 0;
   for (D j = 0; j < pares; ++j) {
     const It a = lo + (j * passo + sorteio.abaixoDe(passo - distancia));
+    visita(*a, a[distancia]);
     if (menor(a[distancia], *a)) {
-      ++foraDeOrdem;
+      ++s.foraDeOrdem;
     } else if (!menor(*a, a[distancia])) {
-      ++iguais;
+      ++s.iguais;
     }
   }
-  return foraDeOrdem <= 1 || iguais >= pares / 4;
+  return s;
+}
+
+/// sonda without a visitor.
+template <class It, class Menor>
+Sonda sonda(It lo, It hi, Menor& menor) {
+  return sonda(lo, hi, menor, [](const auto&, const auto&) {});
 }
 
 /// The filter's scan of [i, hi): `entra(j)` for each *j that comes before *limiar (which it may

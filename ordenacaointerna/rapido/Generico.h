@@ -37,7 +37,8 @@ void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::diffe
       return;
     }
     filtraMenores(primeiro, k, ultimo, menor);
-    ordenaFaixa(primeiro, primeiro + (k - 1), menor);
+    // Up to limiarFiltroPorInsercao the filter leaves its k in order already.
+    if (k > limiarFiltroPorInsercao) ordenaFaixa(primeiro, primeiro + (k - 1), menor);
     return;
   }
   // An input in order, reversed or nearly in order is sorted whole in O(n), which no k needs
@@ -65,8 +66,9 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
   const auto grandes = ultimo - nesimo;
   const auto ponta = pequenos < grandes ? pequenos : grandes;
   const bool semSonda = ponta <= pontaFiltrada(n) && 2 * ponta <= n;
-  const bool filtra =
-      semSonda || (ponta <= n / razaoFiltroSondado && poucosEntram(primeiro, ultimo, menor));
+  const bool perto = ponta <= n / razaoFiltroSondado;
+  const bool filtra = semSonda || (perto && (sonda(primeiro, ultimo, menor).poucosEntram() ||
+                                             ateVoltas(primeiro, ultimo, menor, voltasDoFiltro)));
   const long long limiteDeCortes = semSonda ? 0 : cortesSondados;
   if (filtra && pequenos <= grandes) {
     if (descendente(primeiro, ultimo, menor)) {

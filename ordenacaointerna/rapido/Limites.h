@@ -47,14 +47,21 @@ constexpr long long razaoFiltroOrdenacao = 16;
 /// one selection costs less than the filter's cuts (measured on random int, double and
 /// std::string keys: they cross near n / 500).
 constexpr long long razaoFiltroSelecao = 512;
-/// selecionaNesimo also filters for a rank within n / razaoFiltroSondado of either end where a
-/// probe of paresDaSonda pairs finds the range nearly in order or full of repeats: few elements
-/// then enter, and the filter is one scan, where a selection is two or three. Should more enter,
-/// the filter hands over to a selection after cortesSondados cuts, which keeps its cost, and the
-/// bound, within a small multiple of a selection's.
+/// selecionaNesimo (and the vectorized ordenaParcial) also filters for a rank within
+/// n / razaoFiltroSondado of either end where a probe of paresDaSonda pairs (Filtro.h: random keys
+/// pass for nearly sorted 4 times in 100, which costs them a short scan, at some 15 ns) finds the
+/// range nearly in order or full of repeats: few elements then enter, and the filter is one scan,
+/// where a selection is two or three. Should more enter, the filter hands over to a selection after
+/// cortesSondados cuts, which keeps its cost, and the bound, within a small multiple of a
+/// selection's.
 constexpr long long razaoFiltroSondado = 16;
-constexpr long long paresDaSonda = 32;
+constexpr long long paresDaSonda = 8;
 constexpr long long cortesSondados = 4;
+/// Likewise where the range is of at most voltasDoFiltro turns (Monotonia.h: an organ pipe, two
+/// runs): in an organ pipe the k smallest lie at both ends and few enter before them (the filter
+/// took 0.4 to 0.7 the selection's time there at n = 1000 to 10^4, and 2 to 6 times its time on
+/// random keys, so it is only for runs this few; a sawtooth of period 256 turns too often).
+constexpr long long voltasDoFiltro = 4;
 /// Up to this k the filter keeps the k smallest in order, an insertion step for each element that
 /// enters, instead of cutting 2k candidates back to k: on random int keys at n = 1000 to 10^6 the
 /// steps cost less up to k = 16 and more from k = 32.
@@ -182,7 +189,7 @@ constexpr long long maximoDeComparacoesSelecionaNesimo(long long n) {
   const long long sondados =
       (cortesSondados + 2) * maximoDeComparacoesSelecionaFaixa(2 * (n / razaoFiltroSondado));
   const long long semSonda = maximoDeComparacoesCortesAte(n, pontaFiltrada(n));
-  return 2 * paresDaSonda + maximoDeComparacoesPreOrdenado(n) +
+  return 2 * paresDaSonda + 2 * n + maximoDeComparacoesPreOrdenado(n) +
          maximoDeComparacoesSelecionaFaixa(n) + (sondados > semSonda ? sondados : semSonda);
 }
 
@@ -204,11 +211,17 @@ constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
 // The vectorized path's numbers (Vetorial-inl.h), which take keys, not comparisons: there are no
 // counted bounds there, the budget of its selection being in keys partitioned.
 
-/// Up to this many keys the vectorized path sorts a prefix by the generic sort, from here by
-/// VQSort: VQSort's fixed cost, about 0.4 us a call (Highway 1.0.3's Sorter asks the kernel for
-/// random bits), is what the generic sort takes for some 30 random keys; at 48 VQSort is the
-/// faster by a little on int32 and double.
-constexpr std::size_t limiarVQSort = 48;
+/// Up to this many vectors of keys the vectorized path sorts by its own sorting network, from
+/// there by VQSort: VQSort's fixed cost, about 0.4 us a call (Highway 1.0.3's Sorter asks the
+/// kernel for random bits), is what the network takes for 16 vectors of 32-bit keys (256 int32
+/// with AVX-512) and for 8 of 64-bit ones (its cost grows as m lg^2 m, VQSort's as m lg m).
+constexpr std::size_t redeVetores(std::size_t bytes) {
+  return bytes == 4 ? 16 : 8;
+}
+/// A range the network takes (redeVetores) whose direction turns at most once every voltasPorChave
+/// pairs takes the generic path's algorithms, whose branches it makes predictable (there they beat
+/// the network: std::nth_element takes 0.05 us for 100 such int32 keys, the network 0.25).
+constexpr std::size_t voltasPorChave = 8;
 /// A vectorized selection's range of this many keys or fewer is finished by the generic
 /// selection: its block partitions cost less than a sample's sort there.
 constexpr std::size_t limiarEscalarVetorial = 64;
@@ -227,13 +240,14 @@ constexpr std::size_t orcamentoVetorialPorChave = 8;
 constexpr std::size_t razaoFiltroVetorial(std::size_t bytes) {
   return bytes == 4 ? 8192 : 1000;
 }
-/// The vectorized ordenaParcial sorts all n keys where (n - k) lg n < razaoOrdenaTudoVetorial n,
-/// the generic rule with the vector selection's cost against VQSort's; and for any k from
-/// limiarVQSort keys at n <= ordenaTudoAte, where the prefix's sort would pay VQSort's whole fixed
-/// cost for little less work.
-constexpr std::size_t razaoOrdenaTudoVetorial = 2;
-constexpr std::size_t ordenaTudoAte = 4 * limiarVQSort;
-
+/// The vectorized ordenaParcial sorts all n keys where a selection would cost more than the keys
+/// it spares the sort: a vectorized selection of n keys takes about custoSelecaoPorChave n +
+/// custoSelecaoPorRaiz sqrt(n), and VQSort about custoVQSortPorComparacao m lg m for m keys (in
+/// ns, measured on random int32 keys at n = 10^3 to 10^6 on the machine of docs/benchmarks.md;
+/// 64-bit keys take more of both, which moves the crossing little).
+constexpr double custoSelecaoPorChave = 0.3;
+constexpr double custoSelecaoPorRaiz = 50;
+constexpr double custoVQSortPorComparacao = 0.2;
 }  // namespace cap4_ordenacaointerna::rapido
 
 #endif

@@ -1,9 +1,11 @@
 /// @file
-/// The fast path's detection of descending inputs: a reversed input costs a scan and a reversal,
-/// or, for a small prefix, only the exchanges of its few elements (QuaseOrdenado.h takes the
-/// inputs in order and nearly so).
+/// The fast path's detection of descending inputs, and of inputs of a few long runs: a reversed
+/// input costs a scan and a reversal, or, for a small prefix, only the exchanges of its few
+/// elements (QuaseOrdenado.h takes the inputs in order and nearly so); a few long runs tell that
+/// few elements would enter the filter.
 ///
-/// Costs: descendente at most m - 1 + larguraFiltro comparisons; trocaPontas none. Safety: the
+/// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas 2(m - 2); trocaPontas
+/// none. Safety: the
 /// scans are bounded by the range, whatever `menor` answers.
 #ifndef ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 #define ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
@@ -36,6 +38,23 @@ bool descendente(It lo, It hi, Menor& menor) {
   while (i != hi && !menor(*(i - 1), *i))
     ++i;  // [lo, i) descending
   return i == hi;
+}
+
+/// Tells whether [lo, hi) turns at most `limite` times: between each pair of neighbours and the
+/// next, a descent where there was none, or the reverse. A range in order, reversed or an organ
+/// pipe turns at most once; random keys at 2 pairs in 3, so the scan, which stops at the turn
+/// past `limite`, costs them some 3 limite / 2 comparisons. At most 2(m - 2) comparisons.
+template <class It, class Menor>
+bool ateVoltas(It lo, It hi, Menor& menor, long long limite) {
+  if (hi - lo < 3) return true;
+  long long voltas = 0;
+  bool desceu = static_cast<bool>(menor(lo[1], lo[0]));
+  for (It i = lo + 2; i != hi; ++i) {  // the turns among [lo, i) counted
+    const bool desce = static_cast<bool>(menor(i[0], i[-1]));
+    if (desce != desceu && ++voltas > limite) return false;
+    desceu = desce;
+  }
+  return true;
 }
 
 /// For a descending [lo, hi) and 2m <= hi - lo: brings its m smallest, ascending, to the front

@@ -2,8 +2,8 @@
 /// The fast path's partition: one pivot, the elements before it to the left, and where elements
 /// are cheap to move, no branch on a comparison.
 ///
-/// Design: for arithmetic and pointer elements the comparisons of a block of tamanhoBloco are
-/// made first and only their outcomes, stored as offsets, steer the exchanges, so no branch
+/// Design: for elements that move cheaply (emBlocos) the comparisons of a block of tamanhoBloco
+/// are made first and only their outcomes, stored as offsets, steer the exchanges, so no branch
 /// depends on a comparison (Edelkamp and Weiss, BlockQuicksort, 2016); on random keys that halves
 /// the time of a branchy scan. The blocks run to the last element (the final ones shorter), the
 /// scan of a block is unrolled by eight (about a tenth off), and the misplaced pairs change sides
@@ -28,9 +28,21 @@
 
 namespace cap4_ordenacaointerna::rapido {
 
-/// True where an element moves as cheaply as a machine word, so branch-free blocks pay off.
+/// True where an element is copied as cheaply as a couple of machine words (numbers, pointers, and
+/// plain records of up to 16 bytes): the pivot is then compared as a copy, and the scans judge
+/// stretches of elements at once.
 template <class T>
-constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value;
+constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value ||
+                        (std::is_trivially_copyable<T>::value && sizeof(T) <= 16);
+
+/// True where branch-free blocks pay off: elements that move cheaply, whose misplaced ones then
+/// change sides along a cycle of moves (strings and records of up to 32 bytes among them: on
+/// random std::string keys blocks beat Hoare's scan by a quarter, the branches of the comparisons
+/// being what costs).
+template <class T>
+constexpr bool emBlocos = barato<T> ||
+                          (std::is_nothrow_move_constructible<T>::value &&
+                           std::is_nothrow_move_assignable<T>::value && sizeof(T) <= 32);
 
 /// Hoare's scan over [l, r): afterwards [l0, l) holds what `vaiAEsquerda` picked and [l, r0)
 /// the others. Both scans are bounded by the other's position. Returns whether it exchanged.
@@ -90,16 +102,17 @@ ORDENACAOINTERNA_EM_LINHA D julgaBloco(It inicio, D tam, unsigned char* desvio,
 }
 
 /// Moves the elements of [l, r) that `vaiAEsquerda` picks before the others and returns where
-/// the others begin; `trocou` tells whether any element moved. Cheap elements go block-wise,
-/// every element judged once into a block's offsets and no branch taken on a verdict, unless
-/// `ramificada` asks for Hoare's scan, whose branches a range nearly in order lets the processor
-/// predict (it then runs at twice the blocks' speed); others always take Hoare's scan.
+/// the others begin; `trocou` tells whether any element moved. Elements of emBlocos go
+/// block-wise, every element judged once into a block's offsets and no branch taken on a
+/// verdict, unless `ramificada` asks for Hoare's scan, whose branches a range nearly in order
+/// lets the processor predict (measured on int keys 2% out of order: some 5% faster than the
+/// blocks); others always take Hoare's scan.
 template <class It, class Predicado>
 It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou, bool ramificada) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   trocou = false;
-  if constexpr (barato<V>) {
+  if constexpr (emBlocos<V>) {
     if (ramificada) {
       trocou = varreHoare(l, r, vaiAEsquerda);
       return l;

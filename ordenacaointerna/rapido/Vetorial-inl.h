@@ -33,13 +33,15 @@
 // Before anything else, an input already in order, or in reverse order, is found by a scan a
 // vector at a time, and then left, or reversed (for a small k or a rank near either end, only
 // the few keys asked for change places with the first); one nearly in order is sorted whole by
-// the generic path's O(n) sort of the few keys out of place; and a k near n, or a small n, sorts
-// the whole range at once, where a selection would cost more than the keys it spares the sort.
+// the generic path's O(n) sort of the few keys out of place, and one of two keys alone by a pass
+// that counts them (a probe of 32 pairs at random places tells both, and the two keys it saw);
+// and a k near n, or a small n, sorts the whole range at once, where a selection would cost more
+// than the keys it spares the sort.
 //
 // Small ranges: VQSort pays a fixed cost on every call (Highway 1.0.3's Sorter asks the kernel for
-// random bits: about 0.4 us, the time of a scalar sort of some 30 keys), so it sorts only from
-// limiarVQSort keys, and the generic sort below; nothing else has a fixed cost above a few
-// nanoseconds.
+// random bits: about 0.4 us, the time of a scalar sort of some 30 keys), so it sorts only past
+// redeVetores vectors of keys, and a bitonic network of ours below; nothing else has a fixed
+// cost above a few nanoseconds.
 
 // Code the per-target code calls, compiled once outside the per-target region: a function of the
 // region called from there would not be inlined, and templates of the generic path instantiated
@@ -61,6 +63,7 @@
 #include "hwy/contrib/sort/vqsort.h"
 #include "ordenacaointerna/rapido/EscolhaDoPivo.h"
 #include "ordenacaointerna/rapido/Filtro.h"
+#include "ordenacaointerna/rapido/Generico.h"
 #include "ordenacaointerna/rapido/Limites.h"
 #include "ordenacaointerna/rapido/Monotonia.h"
 #include "ordenacaointerna/rapido/Ordenacao.h"
@@ -98,21 +101,40 @@ struct AntesNumeros {
   bool operator()(T a, T b) const { return decrescente ? b < a : a < b; }
 };
 
-// Orders v[0, m) of numbers by VQSort or by the generic sort (limiarVQSort). One sorter a thread:
-// its buffer is made by the first call and then reused.
-template <class T, bool decrescente>
-void ordenaNumeros(T* v, std::size_t m) {
-  if (m < limiarVQSort) {
-    AntesNumeros<T, decrescente> antes;
-    ordenaFaixa(v, v + m, antes);
-    return;
+// The keys' bits: equal bits, the same key to the last bit (a zero's sign, a NaN's payload).
+template <class T>
+hwy::MakeUnsigned<T> bitsDe(T x) {
+  hwy::MakeUnsigned<T> b;
+  std::memcpy(&b, &x, sizeof x);
+  return b;
+}
+
+// Up to three distinct keys, by their bits, among those a probe saw: where it saw two or fewer,
+// the range may hold no others, which one pass tells.
+template <class T>
+struct Distintas {
+  T chaves[3];
+  int quantas = 0;
+  void ve(T x) {
+    if (quantas == 3) return;  // three are enough to know
+    for (int i = 0; i < quantas; ++i)
+      if (bitsDe(chaves[i]) == bitsDe(x)) return;
+    if (quantas < 3) chaves[quantas++] = x;
   }
-  static thread_local const hwy::Sorter ordenador;
-  if (decrescente) {
-    ordenador(v, m, hwy::SortDescending());
-  } else {
-    ordenador(v, m, hwy::SortAscending());
-  }
+};
+
+// Whether ordenaParcial sorts all n keys for k: where a selection would cost more than the keys
+// it spares the sort (Limites.h).
+inline bool ordenaTudoVetorial(std::size_t n, std::size_t k) {
+  if (k >= n) return true;
+  const auto lg = [](std::size_t m) {  // its integer part, read off the exponent
+    return m == 0 ? 0.0 : static_cast<double>(std::ilogb(static_cast<double>(m)) + 1);
+  };
+  const double selecao = custoSelecaoPorChave * static_cast<double>(n) +
+                         custoSelecaoPorRaiz * std::sqrt(static_cast<double>(n));
+  const double poupado =
+      custoVQSortPorComparacao * (static_cast<double>(n) * lg(n) - static_cast<double>(k) * lg(k));
+  return selecao >= poupado;
 }
 
 // After a sort of v[0, m) that held `negativos` negative zeros: where VQSort turned some zeros'
@@ -273,6 +295,116 @@ std::size_t particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial,
   return escE;
 }
 
+// The lane that pairs with each lane in a vector's stage of a bitonic network: lane i with lane
+// i ^ 2^b, for b below log2 of the lanes.
+template <class TI, std::size_t N>
+struct TabelaParceiros {
+  TI indices[16][N];
+  constexpr TabelaParceiros() : indices() {
+    for (std::size_t b = 0; (std::size_t{1} << b) < N && b < 16; ++b)
+      for (std::size_t i = 0; i < N; ++i)
+        indices[b][i] = static_cast<TI>(i ^ (std::size_t{1} << b));
+  }
+};
+template <class TI, std::size_t N>
+constexpr TabelaParceiros<TI, N> tabelaParceiros{};
+
+// How many keys the sorting network takes: up to redeVetores(bytes of a key) vectors of the
+// target's lanes.
+template <class T>
+std::size_t maximoDaRede() {
+  return redeVetores(sizeof(T)) * hn::Lanes(hn::ScalableTag<T>());
+}
+
+// Sorts v[0, m) of numbers (no NaN), m <= maximoDaRede, by a bitonic network over P lanes, the
+// power of two from m, held in P / N vectors: the keys past m are padding that sorts last. Each
+// compare-exchange keeps both keys, chosen by one comparison of the pair (not by min and max,
+// which may return one zero for a pair of zeros of both signs), so the keys come out bit for bit.
+template <class T, bool decrescente>
+void ordenaPorRede(T* HWY_RESTRICT v, std::size_t m) {
+  using S = Sentido<decrescente>;
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  using U = hwy::MakeUnsigned<T>;
+  using TI = hwy::MakeSigned<T>;
+  using V = decltype(hn::Zero(d));
+  constexpr std::size_t maximoLanes = hn::MaxLanes(d);
+  const std::size_t N = hn::Lanes(d);
+  if (m < 2) return;
+  std::size_t P = N;
+  while (P < m)
+    P *= 2;
+  const std::size_t R = P / N;  // vectors
+  const T enchimento =
+      decrescente ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+  T area[redeVetores(sizeof(T)) * maximoLanes];
+  std::copy(v, v + m, area);
+  std::fill(area + m, area + P, enchimento);
+  V x[redeVetores(sizeof(T))];
+  for (std::size_t r = 0; r < R; ++r)
+    x[r] = hn::LoadU(d, area + r * N);
+  const auto zero = hn::Zero(du);
+  const auto lanes = hn::Iota(du, 0);  // (Highway builds it in memory: once, not in the loop)
+  for (std::size_t tamanho = 2; tamanho <= P; tamanho *= 2) {  // blocks of tamanho / 2 sorted
+    for (std::size_t distancia = tamanho / 2; distancia > 0; distancia /= 2) {
+      if (distancia >= N) {
+        // Between vectors: r and r + distancia / N, every lane in the same block of tamanho.
+        const std::size_t salto = distancia / N;
+        for (std::size_t r = 0; r < R; ++r) {
+          if (r & salto) continue;
+          const bool invertido = ((r * N) & tamanho) != 0;
+          V& a = x[r];
+          V& c = x[r + salto];
+          const auto troca = invertido ? S::antes(d, a, c) : S::antes(d, c, a);
+          const V novoA = hn::IfThenElse(troca, c, a);
+          c = hn::IfThenElse(troca, a, c);
+          a = novoA;
+        }
+        continue;
+      }
+      // Within a vector: lane i with lane i ^ distancia; the lower of a pair keeps the one
+      // that goes first, but in a block of tamanho turned around.
+      std::size_t b = 0;  // distancia = 2^b
+      while ((std::size_t{1} << b) < distancia)
+        ++b;
+      const auto indices = hn::SetTableIndices(d, tabelaParceiros<TI, maximoLanes>.indices[b]);
+      const auto menor = hn::RebindMask(d, hn::Eq(hn::And(lanes, hn::Set(du, U(distancia))), zero));
+      // A block turned around: by lane where blocks are smaller than a vector, else by vector.
+      const auto invertidoNaLane =
+          hn::RebindMask(d, hn::Ne(hn::And(lanes, hn::Set(du, U(tamanho))), zero));
+      for (std::size_t r = 0; r < R; ++r) {
+        const bool invertidoNoVetor = tamanho >= N && ((r * N) & tamanho) != 0;
+        const auto primeiroAqui = tamanho < N        ? hn::Xor(menor, invertidoNaLane)
+                                  : invertidoNoVetor ? hn::Not(menor)
+                                                     : menor;
+        const V parceiro = hn::TableLookupLanes(x[r], indices);
+        const auto troca = hn::Or(hn::And(primeiroAqui, S::antes(d, parceiro, x[r])),
+                                  hn::AndNot(primeiroAqui, S::antes(d, x[r], parceiro)));
+        x[r] = hn::IfThenElse(troca, parceiro, x[r]);
+      }
+    }
+  }
+  for (std::size_t r = 0; r < R; ++r)
+    hn::StoreU(x[r], d, area + r * N);
+  std::copy(area, area + m, v);
+}
+
+// Orders v[0, m) of numbers by the sorting network (ordenaPorRede), or from there by VQSort. One
+// sorter a thread: its buffer is made by the first call and then reused.
+template <class T, bool decrescente>
+void ordenaNumeros(T* HWY_RESTRICT v, std::size_t m) {
+  if (m <= maximoDaRede<T>()) {
+    ordenaPorRede<T, decrescente>(v, m);
+    return;
+  }
+  static thread_local const hwy::Sorter ordenador;
+  if (decrescente) {
+    ordenador(v, m, hwy::SortDescending());
+  } else {
+    ordenador(v, m, hwy::SortAscending());
+  }
+}
+
 // Orders v[0, m), NaN keys last: the numbers sorted (ordenaNumeros), their negative zeros kept.
 // One scan, a vector at a time, looks for NaN and infinities and counts the negative zeros (a
 // NaN's bits are never a zero's); where there are any, the NaN are partitioned behind the numbers,
@@ -322,10 +454,12 @@ void ordenaComNaN(T* HWY_RESTRICT v, std::size_t m) {
   if (negativos > 0) restauraZeros<T, decrescente>(v + de, ate - de, negativos);
 }
 
-// Orders the k - 1 keys before v[k - 1], which is in place (a selection left it there), with
-// ordenaComNaN: when v[k - 1] is NaN there were fewer than k numbers, and NaN keys among them.
+// Orders the k - 1 keys before v[k - 1], which is in place (a selection or the filter left it
+// there), with ordenaComNaN: when v[k - 1] is NaN there were fewer than k numbers, and NaN keys
+// among them. The filter leaves k up to limiarFiltroPorInsercao in order already.
 template <class T, bool decrescente>
-void ordenaAntesDoK(T* HWY_RESTRICT v, std::size_t k) {
+void ordenaAntesDoK(T* HWY_RESTRICT v, std::size_t k, bool filtrado) {
+  if (filtrado && k <= static_cast<std::size_t>(limiarFiltroPorInsercao)) return;
   ordenaComNaN<T, decrescente>(v, k - 1);
 }
 
@@ -424,7 +558,11 @@ std::size_t seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo,
       lo += e;
     }
   }
-  selecionaFaixa(v + lo, v + alvo, v + hi, antes);
+  if (hi - lo <= maximoDaRede<T>()) {
+    ordenaComNaN<T, decrescente>(v + lo, hi - lo);  // the network, cheaper than a selection there
+  } else {
+    selecionaFaixa(v + lo, v + alvo, v + hi, antes);
+  }
   return gasto;
 }
 
@@ -481,6 +619,29 @@ bool corrida(const T* HWY_RESTRICT v, std::size_t n) {
   return true;
 }
 
+// Whether v[0, n) turns seldom, at most once every voltasPorChave pairs: between each pair of
+// neighbours and the next, a descent where there was none, or the reverse. A range in order,
+// reversed, nearly in order, an organ pipe or a long sawtooth turns seldom, and branches on its
+// keys are predictable; random keys turn at 2 pairs in 3. A vector at a time, stopping as soon as
+// the turns are too many.
+template <class T, bool decrescente>
+bool poucasVoltas(const T* HWY_RESTRICT v, std::size_t n) {
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  const std::size_t limite = n / voltasPorChave;
+  std::size_t voltas = 0, i = 0;
+  for (; i + N + 2 <= n; i += N) {  // the pairs at [0, i + 1) counted
+    const auto a = hn::LoadU(d, v + i), b = hn::LoadU(d, v + i + 1), c = hn::LoadU(d, v + i + 2);
+    voltas += hn::CountTrue(
+        d, hn::Xor(antesComNaN<decrescente, T>(d, b, a), antesComNaN<decrescente, T>(d, c, b)));
+    if (voltas > limite) return false;
+  }
+  const AntesComNaN<T, decrescente> antes;
+  for (; i + 2 < n; ++i)
+    voltas += antes(v[i + 1], v[i]) != antes(v[i + 2], v[i + 1]) ? 1 : 0;
+  return voltas <= limite;
+}
+
 // The k smallest of v[0, n) (or, `reversa`, the k largest, over the keys reversed and under the
 // order reversed) by the generic filter with the vector test, k <= n / 2; `limiteDeCortes` as
 // for filtraMenores.
@@ -500,7 +661,7 @@ void filtra(T* HWY_RESTRICT v, std::size_t n, std::size_t k, long long limiteDeC
 }
 
 // The ranks within this distance of either end that the vectorized path filters for whatever the
-// keys; a little further in it asks poucosEntram.
+// keys; a little further in it asks the probe (Sonda::poucosEntram).
 template <class T>
 std::size_t pontaFiltradaVetorial(std::size_t n) {
   const std::size_t proporcional = n / razaoFiltroVetorial(sizeof(T));
@@ -508,22 +669,68 @@ std::size_t pontaFiltradaVetorial(std::size_t n) {
   return std::min(n / 2, std::max(proporcional, pequeno));
 }
 
-// Whether a rank `ponta` from one end of v[0, n) is filtered, and with how many cuts at most.
+// Whether a rank `ponta` from one end of v[0, n) is filtered, the probe `s` and a count of the
+// turns of the range telling further in, and with how many cuts at most.
 template <class T, bool decrescente>
-bool filtraPonta(T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, long long& limiteDeCortes) {
+bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, const Sonda& s,
+                 long long& limiteDeCortes) {
   limiteDeCortes = 0;
   if (ponta <= pontaFiltradaVetorial<T>(n)) return true;
   if (ponta > n / static_cast<std::size_t>(razaoFiltroSondado)) return false;
-  AntesComNaN<T, decrescente> antes;
   limiteDeCortes = cortesSondados;
-  return poucosEntram(v, v + n, antes);
+  AntesComNaN<T, decrescente> antes;
+  return s.poucosEntram() || ateVoltas(v, v + n, antes, voltasDoFiltro);
 }
 
-// Whether ordenaParcial sorts all n keys for k (Limites.h).
-inline bool ordenaTudoVetorial(std::size_t n, std::size_t k) {
-  if (k >= n || (k >= limiarVQSort && n <= ordenaTudoAte)) return true;
-  return (n - k) * static_cast<std::size_t>(comum::bitsDe(static_cast<long long>(n))) <
-         razaoOrdenaTudoVetorial * n;
+// Sorts v[0, n) when it holds no keys but a and b (by their bits), a before b or equivalent to
+// it: one pass a vector at a time that counts the a keys and stops at any other key, then one that
+// writes them and the b keys. Returns whether it did.
+template <class T, bool decrescente>
+bool ordenaDoisValores(T* HWY_RESTRICT v, std::size_t n, T a, T b) {
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  const std::size_t N = hn::Lanes(d);
+  const auto va = hn::Set(du, bitsDe(a)), vb = hn::Set(du, bitsDe(b));
+  std::size_t quantosA = 0, i = 0;
+  for (; i + N <= n; i += N) {
+    const auto x = hn::BitCast(du, hn::LoadU(d, v + i));
+    const auto ehA = hn::Eq(x, va);
+    if (!hn::AllTrue(du, hn::Or(ehA, hn::Eq(x, vb)))) return false;
+    quantosA += hn::CountTrue(du, ehA);
+  }
+  for (; i < n; ++i) {
+    const auto x = bitsDe(v[i]);
+    if (x != bitsDe(a) && x != bitsDe(b)) return false;
+    quantosA += x == bitsDe(a) ? 1 : 0;
+  }
+  std::fill(v, v + quantosA, a);
+  std::fill(v + quantosA, v + n, b);
+  return true;
+}
+
+// Sorts v[0, n) where the probe `distintas` and `s` found it of two keys (ordenaDoisValores) or
+// nearly in order (ordenaSeQuaseOrdenado), which costs a pass or two; returns whether it did.
+template <class T, bool decrescente>
+bool ordenaSeReconhecido(T* HWY_RESTRICT v, std::size_t n, const Sonda& s,
+                         const Distintas<T>& distintas) {
+  AntesComNaN<T, decrescente> antes;
+  if (distintas.quantas == 2) {
+    T a = distintas.chaves[0], b = distintas.chaves[1];
+    if (antes(b, a)) std::swap(a, b);
+    if (ordenaDoisValores<T, decrescente>(v, n, a, b)) return true;
+  }
+  return s.quaseOrdenado() &&
+         ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razaoForaDeOrdem);
+}
+
+// The probe of v[0, n) by the order with NaN last, and the distinct keys it saw.
+template <class T, bool decrescente>
+Sonda sondaChaves(const T* HWY_RESTRICT v, std::size_t n, Distintas<T>& distintas) {
+  AntesComNaN<T, decrescente> antes;
+  return sonda(v, v + n, antes, [&distintas](T x, T y) {
+    distintas.ve(x);
+    distintas.ve(y);
+  });
 }
 
 template <class T, bool decrescente>
@@ -540,8 +747,28 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     return 0;
   }
   const std::size_t pequenos = alvo + 1, grandes = n - alvo;
+  const std::size_t ponta = std::min(pequenos, grandes);
+  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) && n <= maximoDaRede<T>()) {
+    // So few keys: the generic selection where its branches are predictable, else the network,
+    // which sorts them faster than a selection selects.
+    if (poucasVoltas<T, decrescente>(v, n)) {
+      AntesComNaN<T, decrescente> antes;
+      selecionaFaixa(v, v + alvo, v + n, antes);
+    } else {
+      ordenaComNaN<T, decrescente>(v, n);
+    }
+    return 0;
+  }
+  // A rank this near an end is filtered in one scan whatever the keys; further in, the probe
+  // tells first whether the keys are two (sorted in two passes) or few enough would enter.
+  const bool perto = ponta <= pontaFiltradaVetorial<T>(n);
+  Distintas<T> distintas;
+  Sonda s;
+  if (!perto) s = sondaChaves<T, decrescente>(v, n, distintas);
+  if (!perto && distintas.quantas == 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas))
+    return 0;
   long long limiteDeCortes = 0;
-  if (filtraPonta<T, decrescente>(v, n, std::min(pequenos, grandes), limiteDeCortes)) {
+  if (filtraPonta<T, decrescente>(v, n, ponta, s, limiteDeCortes)) {
     if (pequenos <= grandes) {
       filtra<T, decrescente, false>(v, n, pequenos, limiteDeCortes);
     } else {
@@ -549,9 +776,7 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     }
     return 0;
   }
-  AntesComNaN<T, decrescente> antes;
-  if (ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razaoForaDeOrdem))
-    return 0;
+  if (distintas.quantas != 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
   return seleciona<T, decrescente>(v, n, alvo, orcamento);
 }
 
@@ -569,18 +794,33 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
   }
   if (k <= pontaFiltradaVetorial<T>(n)) {
     filtra<T, decrescente, false>(v, n, k, 0);
-    ordenaAntesDoK<T, decrescente>(v, k);
+    ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
   }
-  AntesComNaN<T, decrescente> antes;
-  if (ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razaoForaDeOrdem))
+  if (n <= maximoDaRede<T>() && poucasVoltas<T, decrescente>(v, n)) {
+    // So few keys, and predictable branches: the generic path's sort of a range nearly in order.
+    AntesComNaN<T, decrescente> antes;
+    ordenaParcialGenerico(v, static_cast<std::ptrdiff_t>(k), v + n, antes);
     return 0;
-  if (ordenaTudoVetorial(n, k)) {
+  }
+  const bool tudo = ordenaTudoVetorial(n, k);
+  Distintas<T> distintas;
+  const Sonda s = sondaChaves<T, decrescente>(v, n, distintas);
+  if (distintas.quantas == 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  long long limiteDeCortes = 0;
+  if (filtraPonta<T, decrescente>(v, n, k, s, limiteDeCortes)) {
+    // Few keys enter the filter here (the range nearly in order, repeats, a few long runs).
+    filtra<T, decrescente, false>(v, n, k, limiteDeCortes);
+    ordenaAntesDoK<T, decrescente>(v, k, true);
+    return 0;
+  }
+  if (distintas.quantas != 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (tudo) {
     ordenaComNaN<T, decrescente>(v, n);
     return 0;
   }
   const std::size_t gasto = seleciona<T, decrescente>(v, n, k - 1, orcamento);
-  ordenaAntesDoK<T, decrescente>(v, k);
+  ordenaAntesDoK<T, decrescente>(v, k, false);
   return gasto;
 }
 

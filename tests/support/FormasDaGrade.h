@@ -164,6 +164,11 @@ inline std::vector<std::int64_t> chavesDaGrade(FormaDaGrade forma, std::int64_t 
       em(h + i) = 2 * i;
     }
     if (n % 2 == 1) em(n) = n;
+    // A few exchanges at random leave it a killer, and keep the instances of a batch apart: the
+    // one permutation a thousand times over would be learnt by heart by a branch predictor.
+    for (std::int64_t t = 0; t < std::max<std::int64_t>(1, n / 100); ++t)
+      std::swap(v[gerador() % static_cast<std::uint64_t>(n)],
+                v[gerador() % static_cast<std::uint64_t>(n)]);
   }
   return v;
 }
