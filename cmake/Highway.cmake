@@ -9,20 +9,28 @@ find_package(hwy ${ORDENACAOINTERNA_HWY_MINIMA} QUIET)
 if(hwy_FOUND)
   set(ORDENACAOINTERNA_COM_HIGHWAY ON)
   set(ORDENACAOINTERNA_COM_HIGHWAY_01 1)
-  # One translation unit a key type, made from cmake/VetorialChave.cpp.in, so that the types
+  # One translation unit a key type and order, made from cmake/VetorialChave.cpp.in, so that they
   # compile in parallel (one unit for all took 37 s and 535 MB): each defines the entry points
-  # ordenacaointerna/rapido/Vetorial.h declares for its type, a suffix and a type a pair (a type
-  # missing here fails the link). Listed once for the library and for the benchmark grid, which
-  # compiles them again at each optimisation level it measures.
+  # ordenacaointerna/rapido/Vetorial.h declares for its type and order, a suffix and a type a
+  # pair (a type missing here fails the link). Listed once for the library and for the benchmark
+  # grid, which compiles them again at each optimisation level it measures.
   set(ORDENACAOINTERNA_FONTES_VETORIAIS)
   foreach(par I32=std::int32_t U32=std::uint32_t I64=std::int64_t U64=std::uint64_t F32=float
       F64=double)
     string(REPLACE "=" ";" par "${par}")
     list(GET par 0 NOME)
     list(GET par 1 CHAVE)
-    set(fonte ${PROJECT_BINARY_DIR}/gerados/ordenacaointerna/rapido/Vetorial${NOME}.cpp)
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/VetorialChave.cpp.in ${fonte} @ONLY)
-    list(APPEND ORDENACAOINTERNA_FONTES_VETORIAIS ${fonte})
+    foreach(sentido Crescente Decrescente)
+      if(sentido STREQUAL Crescente)
+        set(DECRESCENTE false)
+      else()
+        set(DECRESCENTE true)
+      endif()
+      set(SENTIDO ${sentido})
+      set(fonte ${PROJECT_BINARY_DIR}/gerados/ordenacaointerna/rapido/Vetorial${NOME}${sentido}.cpp)
+      configure_file(${PROJECT_SOURCE_DIR}/cmake/VetorialChave.cpp.in ${fonte} @ONLY)
+      list(APPEND ORDENACAOINTERNA_FONTES_VETORIAIS ${fonte})
+    endforeach()
   endforeach()
   target_sources(ordenacaointerna PRIVATE ${ORDENACAOINTERNA_FONTES_VETORIAIS})
   target_link_libraries(ordenacaointerna PRIVATE hwy::hwy_contrib hwy::hwy)

@@ -23,6 +23,22 @@
 
 namespace cap4_ordenacaointerna::rapido {
 
+/// The generic ordenaParcial past the filter's k: an input in order, reversed or nearly in order
+/// is sorted whole in O(n), which no k needs less of; a k near n sorts the whole range; any other
+/// a selection of the k-th and a sort of the k - 1 before it.
+template <class It, class Menor>
+void ordenaParcialSemFiltro(It primeiro, typename std::iterator_traits<It>::difference_type k,
+                            It ultimo, Menor& menor) {
+  if (ordenaSePreOrdenado(primeiro, ultimo, menor)) return;
+  if (ordenaTudo(ultimo - primeiro, k)) {
+    ordenaFaixa(primeiro, ultimo, menor);
+    return;
+  }
+  const It k_esimo = primeiro + (k - 1);
+  selecionaFaixa(primeiro, k_esimo, ultimo, menor);
+  ordenaFaixa(primeiro, k_esimo, menor);
+}
+
 /// The generic ordenaParcial, 1 <= k <= n, n >= 2.
 template <class It, class Menor>
 void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::difference_type k,
@@ -41,16 +57,7 @@ void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::diffe
     if (k > limiarFiltroPorInsercao) ordenaFaixa(primeiro, primeiro + (k - 1), menor);
     return;
   }
-  // An input in order, reversed or nearly in order is sorted whole in O(n), which no k needs
-  // less of.
-  if (ordenaSePreOrdenado(primeiro, ultimo, menor)) return;
-  if (ordenaTudo(n, k)) {
-    ordenaFaixa(primeiro, ultimo, menor);
-    return;
-  }
-  const It k_esimo = primeiro + (k - 1);
-  selecionaFaixa(primeiro, k_esimo, ultimo, menor);
-  ordenaFaixa(primeiro, k_esimo, menor);
+  ordenaParcialSemFiltro(primeiro, k, ultimo, menor);
 }
 
 /// The generic selecionaNesimo, primeiro <= nesimo < ultimo, n >= 2. A rank near either end is

@@ -1,8 +1,8 @@
 // The vectorized path of ordenaParcial and selecionaNesimo, for one instruction set at a time: each
-// key type's translation unit (VetorialChave.cpp.in, one generated a type) includes this file once
-// for every instruction set Highway targets (foreach_target re-includes the unit per target), and
-// Highway chooses among them at run time. Splitting by key type lets the types compile in
-// parallel; one unit for all took 37 s and 535 MB.
+// key type's and order's translation unit (cmake/VetorialChave.cpp.in, one generated for each)
+// includes this file once for every instruction set Highway targets (foreach_target re-includes
+// the unit per target), and Highway chooses among them at run time. Splitting by key type and
+// order lets them compile in parallel; one unit for all took 37 s and 535 MB.
 //
 // Partition: in place, a vector at a time. One vector from each end is loaded before anything is
 // written, which leaves a vector's room free at both ends; each later vector is read from the end
@@ -798,9 +798,9 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     return 0;
   }
   if (n <= maximoDaRede<T>() && poucasVoltas<T, decrescente>(v, n)) {
-    // So few keys, and predictable branches: the generic path's sort of a range nearly in order.
+    // So few keys, and predictable branches: the generic path's algorithms.
     AntesComNaN<T, decrescente> antes;
-    ordenaParcialGenerico(v, static_cast<std::ptrdiff_t>(k), v + n, antes);
+    ordenaParcialSemFiltro(v, static_cast<std::ptrdiff_t>(k), v + n, antes);
     return 0;
   }
   const bool tudo = ordenaTudoVetorial(n, k);
@@ -822,20 +822,6 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
   const std::size_t gasto = seleciona<T, decrescente>(v, n, k - 1, orcamento);
   ordenaAntesDoK<T, decrescente>(v, k, false);
   return gasto;
-}
-
-template <class T>
-std::size_t selecionaChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo, bool decrescente,
-                            std::size_t orcamento) {
-  return decrescente ? selecionaNoSentido<T, true>(v, n, alvo, orcamento)
-                     : selecionaNoSentido<T, false>(v, n, alvo, orcamento);
-}
-
-template <class T>
-std::size_t ordenaParcialChaves(T* HWY_RESTRICT v, std::size_t n, std::size_t k, bool decrescente,
-                                std::size_t orcamento) {
-  return decrescente ? ordenaParcialNoSentido<T, true>(v, n, k, orcamento)
-                     : ordenaParcialNoSentido<T, false>(v, n, k, orcamento);
 }
 
 }  // namespace cap4_ordenacaointerna::rapido::HWY_NAMESPACE

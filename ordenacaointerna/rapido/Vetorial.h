@@ -78,7 +78,7 @@ constexpr bool vetorizavel() {
 
 /// The key types of the vectorized path, each with the suffix of its entry points: the list that
 /// declares them (cmake/Highway.cmake pairs the same suffixes and types for the translation units
-/// that define and dispatch them; a pair missing there fails the link).
+/// that define and dispatch them, one a type and order; a pair missing there fails the link).
 #define ORDENACAOINTERNA_CHAVES_VETORIAIS(X) \
   X(std::int32_t, I32)                       \
   X(std::uint32_t, U32)                      \
@@ -87,17 +87,32 @@ constexpr bool vetorizavel() {
   X(float, F32)                              \
   X(double, F64)
 
-/// One pair of entry points a key type: v[0, n), 0 <= alvo < n, 1 <= k <= n; the selection's
-/// budget, in keys partitioned a key (the tests give others, to reach its exit). Each returns how
-/// many keys its vector partitions moved (what the tests count, as they count comparisons
-/// elsewhere). Declared in every build, so that the calls compile; defined, and called, only in a
-/// build with Highway.
+/// The entry points of a key type, a pair for each order: v[0, n), 0 <= alvo < n, 1 <= k <= n; the
+/// selection's budget, in keys partitioned a key (the tests give others, to reach its exit). Each
+/// returns how many keys its vector partitions moved (what the tests count, as they count
+/// comparisons elsewhere). Declared in every build, so that the calls compile; defined, and
+/// called, only in a build with Highway. selecionaVetorial and ordenaParcialVetorial choose by the
+/// order.
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which would not parse in parentheses
-#define ORDENACAOINTERNA_DECLARA_VETORIAL(T, Nome)                                        \
-  std::size_t selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente,  \
-                                std::size_t orcamento = orcamentoVetorialPorChave);       \
-  std::size_t ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente, \
-                                    std::size_t orcamento = orcamentoVetorialPorChave);
+#define ORDENACAOINTERNA_DECLARA_VETORIAL(T, Nome)                                               \
+  std::size_t selecionaVetorialCrescente(T* v, std::size_t n, std::size_t alvo,                  \
+                                         std::size_t orcamento);                                 \
+  std::size_t selecionaVetorialDecrescente(T* v, std::size_t n, std::size_t alvo,                \
+                                           std::size_t orcamento);                               \
+  std::size_t ordenaParcialVetorialCrescente(T* v, std::size_t n, std::size_t k,                 \
+                                             std::size_t orcamento);                             \
+  std::size_t ordenaParcialVetorialDecrescente(T* v, std::size_t n, std::size_t k,               \
+                                               std::size_t orcamento);                           \
+  inline std::size_t selecionaVetorial(T* v, std::size_t n, std::size_t alvo, bool decrescente,  \
+                                       std::size_t orcamento = orcamentoVetorialPorChave) {      \
+    return decrescente ? selecionaVetorialDecrescente(v, n, alvo, orcamento)                     \
+                       : selecionaVetorialCrescente(v, n, alvo, orcamento);                      \
+  }                                                                                              \
+  inline std::size_t ordenaParcialVetorial(T* v, std::size_t n, std::size_t k, bool decrescente, \
+                                           std::size_t orcamento = orcamentoVetorialPorChave) {  \
+    return decrescente ? ordenaParcialVetorialDecrescente(v, n, k, orcamento)                    \
+                       : ordenaParcialVetorialCrescente(v, n, k, orcamento);                     \
+  }
 ORDENACAOINTERNA_CHAVES_VETORIAIS(ORDENACAOINTERNA_DECLARA_VETORIAL)
 #undef ORDENACAOINTERNA_DECLARA_VETORIAL
 // NOLINTEND(bugprone-macro-parentheses)
