@@ -14,10 +14,14 @@
 // Sampling: from n = podaDesde a peer is left out where, at the largest n measured before, it was
 // more than razaoDePoda times the best peer accepting the same call for the same type, shape,
 // order and class of k (its ratio written in its place, so the report names it). Our calls are
-// never left out.
+// never left out. The full grid (no --n, --tipos or --formas) runs every type and shape up to
+// n = 10^6, and at 10^7 every shape of int32 and double and the random and ascending keys of
+// the other types (random alone for strings, whose 10^7 sorts take seconds each): every
+// dimension at every n but the 10^7 cross product, which would take a day.
 //
 //   ordenaparcial_grade_O3 [--smoke] [--n=100,1000] [--tipos=int32,double] [--formas=random]
 //                          [--concorrentes=SUBSTRING,...] [--repeticoes=R] [--saida=FILE.json]
+//                          [--sem-avx512]
 //
 // The JSON has Google Benchmark's shape (each entry one median, in microseconds), which
 // bench/informe_ordenaparcial.py reads; --smoke runs n = 1000 and a few shapes once.
@@ -108,6 +112,7 @@ double mediana(std::vector<double> x) {
 
 template <class T>
 void rodaGrupo(const Opcoes& opcoes, FormaDaGrade forma, std::int64_t n) {
+  const auto inicioDoGrupo = std::chrono::steady_clock::now();
   const std::string tipo = Tipo<T>::nome, nomeDaForma = teste::nomeDa(forma);
   const std::int64_t lote = n <= loteAte ? std::max<std::int64_t>(1, elementosPorLote / n) : 1;
   std::vector<Entrada<T>> entradas;
@@ -212,16 +217,28 @@ void rodaGrupo(const Opcoes& opcoes, FormaDaGrade forma, std::int64_t n) {
     if (b != melhor.end() && b->second > 0)
       razaoDoPar[m.chaveDaPoda] = mediana(m.tempos) / b->second;
   }
-  std::fprintf(stderr, "%s %s n=%lld: %zu runs a repetition, %d repetitions\n", tipo.c_str(),
-               nomeDaForma.c_str(), static_cast<long long>(n), instancias.size(), repeticoes);
+  std::fprintf(
+      stderr, "%s %s n=%lld: %zu runs a repetition, %d repetitions, %.1f s\n", tipo.c_str(),
+      nomeDaForma.c_str(), static_cast<long long>(n), instancias.size(), repeticoes,
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicioDoGrupo).count());
+}
+
+// Whether the full grid runs this type and shape at n (see the head).
+bool noPlano(const std::string& tipo, FormaDaGrade forma, std::int64_t n) {
+  if (n < 10000000) return true;
+  if (tipo == "int32" || tipo == "double") return true;
+  if (tipo == "string") return forma == FormaDaGrade::aleatoria;
+  return forma == FormaDaGrade::aleatoria || forma == FormaDaGrade::crescente;
 }
 
 template <class T>
 void rodaTipo(const Opcoes& opcoes, std::int64_t n) {
   if (!opcoes.tipos.empty() && !opcoes.tipos.count(Tipo<T>::nome)) return;
+  const bool completo = opcoes.tipos.empty() && opcoes.formas.empty() && !opcoes.fumaca;
   for (FormaDaGrade forma : teste::formasDaGrade) {
     const std::string nome = teste::nomeDa(forma);
     if (!opcoes.formas.empty() && !opcoes.formas.count(nome)) continue;
+    if (completo && !noPlano(Tipo<T>::nome, forma, n)) continue;
     if (teste::periodoDa(forma) >= n) continue;  // in order at this n
     rodaGrupo<T>(opcoes, forma, n);
   }
@@ -293,6 +310,10 @@ int main(int argc, char** argv) {
       opcoes.concorrentes = grade::partes(v);
     } else if (const char* v = valor("--repeticoes=")) {
       opcoes.repeticoes = std::atoi(v);
+    } else if (a == "--sem-avx512") {
+#ifdef ORDENACAOINTERNA_BENCH_VQSORT
+      hwy::DisableTargets(HWY_AVX3 | HWY_AVX3_DL);  // the next best target, AVX2, everywhere
+#endif
     } else if (const char* v = valor("--saida=")) {
       opcoes.saida = v;
     } else {

@@ -233,11 +233,14 @@ void confereBits() {
     return x;
   };
   for (int n : {10, 47, 100, 300, 1000, 5000, 50000})
-    for (unsigned zeros : {2u, 10u}) {  // one key in `zeros` a zero of either sign
+    for (unsigned zeros : {2u, 10u, 0u}) {  // one key in `zeros` a zero of either sign; 0: three
+                                            // keys alone, the two zeros and a NaN
       std::vector<T> v;
       for (int i = 0; i < n; ++i) {
         const unsigned r = gerador() % 100;
-        if (r < 100 / zeros) {
+        if (zeros == 0) {
+          v.push_back(r < 40 ? -T(0) : r < 80 ? T(0) : std::numeric_limits<T>::quiet_NaN());
+        } else if (r < 100 / zeros) {
           v.push_back(gerador() % 2 ? -T(0) : T(0));
         } else if (r < 100 / zeros + 3) {
           v.push_back(nan(gerador() % 2 == 0));

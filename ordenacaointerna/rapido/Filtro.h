@@ -1,6 +1,7 @@
 /// @file
 /// The fast path's filter of the k smallest, for small k (and for selecionaNesimo's rank near
-/// either end): one scan instead of partitions that write every element.
+/// either end): one scan instead of partitions that write every element; and the probe that
+/// tells, a little further from the ends, whether few elements would enter it.
 ///
 /// Design: one scan keeps in [lo, lo + m) the candidates that come before the k-th smallest seen
 /// so far, and cuts them back to k by a selection (Selecao.h) whenever m reaches 2k. On random

@@ -35,6 +35,23 @@
 
 namespace cap4_ordenacaointerna::rapido {
 
+/// The first of [lo, hi) that x comes before (std::upper_bound's answer), by a binary search
+/// without a branch on the answers: the processor cannot predict them for keys out of place at
+/// random, and 20 searches of 10 mispredicted steps each took most of a nearly sorted range's sort
+/// at n = 1000. At most bitsDe(hi - lo) comparisons.
+template <class It, class V, class Menor>
+It primeiroDepois(It lo, It hi, const V& x, Menor& menor) {
+  auto m = hi - lo;
+  while (m > 0) {  // the answer in [lo, lo + m]
+    const auto metade = m / 2;
+    // Where x does not come before lo[metade], the answer lies past it.
+    const bool antes = static_cast<bool>(menor(x, lo[metade]));
+    lo = antes ? lo : lo + (metade + 1);
+    m = antes ? metade : m - (metade + 1);
+  }
+  return lo;
+}
+
 /// How many elements of type V the buffer holds: 0 where V takes no buffer.
 template <class V>
 constexpr long long capacidadeForaDeOrdem() {
@@ -94,7 +111,7 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
     // (fim, hi) placed; [lo, escrito) the kept elements and guardados[0, j) still to place.
     It fim = hi;
     for (D j = q; j > 0; --j) {
-      const It depois = std::upper_bound(lo, escrito, guardados[j - 1], menor);
+      const It depois = primeiroDepois(lo, escrito, guardados[j - 1], menor);
       fim = std::move_backward(depois, escrito, fim);
       *--fim = std::move(guardados[j - 1]);
       escrito = depois;

@@ -3,10 +3,13 @@
 /// elements before it and the larger after it, in O(n) on any input.
 ///
 /// Design: partitions of ParticaoEmBlocos.h around a pivot that EscolhaDoPivo.h picks: below
-/// limiarAmostra the median of 3 or the ninther; from there a sample of about 0.5 m^(2/3)
-/// elements, selected within by this same routine, at the rank where the target then falls into
-/// a part not much larger than its distance to the range's end (Floyd and Rivest, 1975): about
-/// n + min(k, n - k) comparisons, where the median of 3 takes 2.75n. Equal keys: when the pivot
+/// limiarAmostra the median of 3 or the ninther of candidates at pseudo-random places (Hoare's
+/// branchy scan where they were in order); from there a sample of about 0.5 m^(2/3) elements,
+/// exchanged to the front from stretches of the rest and back once used (so that a range in order
+/// stays so for the sort that may follow), selected within by this same routine, at the rank
+/// where the target then falls into a part not much larger than its distance to the range's end
+/// (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons, where the median of 3 takes
+/// 2.75n. Equal keys: when the pivot
 /// is not above the element just before the range, its equals are split off at once; and where
 /// the sample shows the target's rank among the pivot's equals, the elements not after the pivot
 /// and those before it are split off in two partitions, the smaller second, so that a few

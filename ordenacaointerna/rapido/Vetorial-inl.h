@@ -33,8 +33,8 @@
 // Before anything else, an input already in order, or in reverse order, is found by a scan a
 // vector at a time, and then left, or reversed (for a small k or a rank near either end, only
 // the few keys asked for change places with the first); one nearly in order is sorted whole by
-// the generic path's O(n) sort of the few keys out of place, and one of two keys alone by a pass
-// that counts them (a probe of 32 pairs at random places tells both, and the two keys it saw);
+// the generic path's O(n) sort of the few keys out of place, and one of two or three keys alone by
+// a pass that counts them (a probe of 8 pairs at random places tells both, and the keys it saw);
 // and a k near n, or a small n, sorts the whole range at once, where a selection would cost more
 // than the keys it spares the sort.
 //
@@ -109,18 +109,22 @@ hwy::MakeUnsigned<T> bitsDe(T x) {
   return b;
 }
 
-// Up to three distinct keys, by their bits, among those a probe saw: where it saw two or fewer,
-// the range may hold no others, which one pass tells.
+// The distinct keys, by their bits, among those a probe saw, up to chavesContadas: where it saw
+// no more (two values, or a value and the two zeros), the range may hold no others, which one pass
+// tells. Past chavesContadas, quantas stays at chavesContadas + 1.
+constexpr int chavesContadas = 3;
 template <class T>
 struct Distintas {
-  T chaves[3];
+  T chaves[chavesContadas];
   int quantas = 0;
   void ve(T x) {
-    if (quantas == 3) return;  // three are enough to know
+    if (quantas > chavesContadas) return;  // too many already
     for (int i = 0; i < quantas; ++i)
       if (bitsDe(chaves[i]) == bitsDe(x)) return;
-    if (quantas < 3) chaves[quantas++] = x;
+    if (quantas < chavesContadas) chaves[quantas] = x;
+    ++quantas;
   }
+  bool poucas() const { return quantas >= 2 && quantas <= chavesContadas; }
 };
 
 // Whether ordenaParcial sorts all n keys for k: where a selection would cost more than the keys
@@ -682,43 +686,53 @@ bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, cons
   return s.poucosEntram() || ateVoltas(v, v + n, antes, voltasDoFiltro);
 }
 
-// Sorts v[0, n) when it holds no keys but a and b (by their bits), a before b or equivalent to
-// it: one pass a vector at a time that counts the a keys and stops at any other key, then one that
-// writes them and the b keys. Returns whether it did.
+// Sorts v[0, n) when it holds no keys but those of `distintas` (by their bits): one pass a vector
+// at a time that counts each and stops at any other key, then one that writes them in order (keys
+// equivalent under the order, as -0.0 and +0.0, in either order). Returns whether it did.
 template <class T, bool decrescente>
-bool ordenaDoisValores(T* HWY_RESTRICT v, std::size_t n, T a, T b) {
+bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas) {
   const hn::ScalableTag<T> d;
   const hn::RebindToUnsigned<decltype(d)> du;
   const std::size_t N = hn::Lanes(d);
-  const auto va = hn::Set(du, bitsDe(a)), vb = hn::Set(du, bitsDe(b));
-  std::size_t quantosA = 0, i = 0;
+  const int q = distintas.quantas;
+  AntesComNaN<T, decrescente> antes;
+  insercao(distintas.chaves, distintas.chaves + q, antes);
+  using VU = decltype(hn::Zero(du));
+  VU padrao[chavesContadas];
+  for (int c = 0; c < q; ++c)
+    padrao[c] = hn::Set(du, bitsDe(distintas.chaves[c]));
+  std::size_t quantas[chavesContadas] = {};
+  std::size_t i = 0;
   for (; i + N <= n; i += N) {
     const auto x = hn::BitCast(du, hn::LoadU(d, v + i));
-    const auto ehA = hn::Eq(x, va);
-    if (!hn::AllTrue(du, hn::Or(ehA, hn::Eq(x, vb)))) return false;
-    quantosA += hn::CountTrue(du, ehA);
+    auto alguma = hn::FirstN(du, 0);
+    for (int c = 0; c < q; ++c) {
+      const auto eh = hn::Eq(x, padrao[c]);
+      alguma = hn::Or(alguma, eh);
+      quantas[c] += hn::CountTrue(du, eh);
+    }
+    if (!hn::AllTrue(du, alguma)) return false;
   }
   for (; i < n; ++i) {
-    const auto x = bitsDe(v[i]);
-    if (x != bitsDe(a) && x != bitsDe(b)) return false;
-    quantosA += x == bitsDe(a) ? 1 : 0;
+    int c = 0;
+    while (c < q && bitsDe(v[i]) != bitsDe(distintas.chaves[c]))
+      ++c;
+    if (c == q) return false;
+    ++quantas[c];
   }
-  std::fill(v, v + quantosA, a);
-  std::fill(v + quantosA, v + n, b);
+  T* escrito = v;
+  for (int c = 0; c < q; ++c)
+    escrito = std::fill_n(escrito, quantas[c], distintas.chaves[c]);
   return true;
 }
 
-// Sorts v[0, n) where the probe `distintas` and `s` found it of two keys (ordenaDoisValores) or
+// Sorts v[0, n) where the probe `distintas` and `s` found it of few keys (ordenaPoucasChaves) or
 // nearly in order (ordenaSeQuaseOrdenado), which costs a pass or two; returns whether it did.
 template <class T, bool decrescente>
 bool ordenaSeReconhecido(T* HWY_RESTRICT v, std::size_t n, const Sonda& s,
                          const Distintas<T>& distintas) {
+  if (distintas.poucas() && ordenaPoucasChaves<T, decrescente>(v, n, distintas)) return true;
   AntesComNaN<T, decrescente> antes;
-  if (distintas.quantas == 2) {
-    T a = distintas.chaves[0], b = distintas.chaves[1];
-    if (antes(b, a)) std::swap(a, b);
-    if (ordenaDoisValores<T, decrescente>(v, n, a, b)) return true;
-  }
   return s.quaseOrdenado() &&
          ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razaoForaDeOrdem);
 }
@@ -765,7 +779,7 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
   Distintas<T> distintas;
   Sonda s;
   if (!perto) s = sondaChaves<T, decrescente>(v, n, distintas);
-  if (!perto && distintas.quantas == 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas))
+  if (!perto && distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas))
     return 0;
   long long limiteDeCortes = 0;
   if (filtraPonta<T, decrescente>(v, n, ponta, s, limiteDeCortes)) {
@@ -776,7 +790,7 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     }
     return 0;
   }
-  if (distintas.quantas != 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (!distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
   return seleciona<T, decrescente>(v, n, alvo, orcamento);
 }
 
@@ -806,7 +820,7 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
   const bool tudo = ordenaTudoVetorial(n, k);
   Distintas<T> distintas;
   const Sonda s = sondaChaves<T, decrescente>(v, n, distintas);
-  if (distintas.quantas == 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
   long long limiteDeCortes = 0;
   if (filtraPonta<T, decrescente>(v, n, k, s, limiteDeCortes)) {
     // Few keys enter the filter here (the range nearly in order, repeats, a few long runs).
@@ -814,7 +828,7 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
   }
-  if (distintas.quantas != 2 && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (!distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
   if (tudo) {
     ordenaComNaN<T, decrescente>(v, n);
     return 0;

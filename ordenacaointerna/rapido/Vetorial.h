@@ -1,7 +1,7 @@
 /// @file
 /// The vectorized path of ordenaParcial and selecionaNesimo: which keys and orders take it, and
 /// the entry points that Vetorial-inl.h implements with Highway for every instruction set of its
-/// targets, one translation unit a key type, choosing among them at run time.
+/// targets, one translation unit a key type and order, choosing among them at run time.
 ///
 /// Keys: the built-in integers of 32 and 64 bits and float and double (narrower integers and long
 /// double take the generic path), in a contiguous range (a pointer or a std::vector iterator),
@@ -9,13 +9,14 @@
 /// built with Highway, which ordenacaointerna/configuracao/Configuracao.h, written when the
 /// library was configured, tells every translation unit alike, whatever its own flags.
 ///
-/// Selection partitions by vectors around a pivot drawn from a sample; VQSort orders the prefix
-/// (the generic sort, below its fixed cost's worth); for a small k, or a rank near either end, a
-/// read-only scan with vector comparisons keeps the few candidates instead. NaN keys go after
-/// every number, under either order, and the numbers before them are in the order asked for; the
-/// call is memory-safe and keeps the elements bit for bit (signed zeros and NaN payloads) whatever
-/// the keys. Allocation: VQSort's `Sorter` keeps a buffer, made once a thread by the first call
-/// that sorts with it and kept until the thread ends; nothing else allocates.
+/// Selection partitions by vectors around a pivot drawn from a sample; VQSort orders a large
+/// prefix, a bitonic network of ours a small one (below VQSort's fixed cost's worth); for a small
+/// k, or a rank near either end, a read-only scan with vector comparisons keeps the few candidates
+/// instead; inputs in order, reversed, nearly in order or of two keys take a pass or two. NaN keys
+/// go after every number, under either order, and the numbers before them are in the order asked
+/// for; the call is memory-safe and keeps the elements bit for bit (signed zeros and NaN payloads)
+/// whatever the keys. Allocation: VQSort's `Sorter` keeps a buffer, made once a thread by the first
+/// call that sorts with it and kept until the thread ends; nothing else allocates.
 #ifndef ORDENACAOINTERNA_RAPIDO_ORDENAPARCIALVETORIAL_H
 #define ORDENACAOINTERNA_RAPIDO_ORDENAPARCIALVETORIAL_H
 
