@@ -1,5 +1,5 @@
 // The vectorized path of ordenaParcial and selecionaNesimo, for one instruction set at a time: each
-// key type's and order's translation unit (cmake/VetorialChave.cpp.in, one generated for each)
+// key type's and order's translation unit (VetorialChave.cpp, compiled once for each)
 // includes this file once for every instruction set Highway targets (foreach_target re-includes
 // the unit per target), and Highway chooses among them at run time. Splitting by key type and
 // order lets them compile in parallel; one unit for all took 37 s and 535 MB.
