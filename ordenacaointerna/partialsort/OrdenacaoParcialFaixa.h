@@ -49,8 +49,8 @@
 /// its slot moved-from.
 ///
 /// Each function takes an observer (ordenacaointerna/comum/Observador.h) as an optional last
-/// argument, by reference, which hears the structure of the run with positions as iterators into
-/// the range.
+/// argument, by reference, which hears the structure of the run, every question before it is asked
+/// and every move as it is made, with positions as iterators into the range.
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIALFAIXA_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIALFAIXA_H
 
@@ -80,7 +80,7 @@ template <typename It, typename Menor = std::less<>, typename Observador = Obser
 void selecaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                     Observador&& observador = Observador()) {
   if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::selecaoParcial(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -89,7 +89,7 @@ template <typename It, typename Menor = std::less<>, typename Observador = Obser
 void insercaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
   if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::insercaoParcial<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -99,7 +99,7 @@ template <typename It, typename Menor = std::less<>, typename Observador = Obser
 void insercaoParcial2(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                       Observador&& observador = Observador()) {
   if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::insercaoParcial2<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -108,7 +108,7 @@ template <typename It, typename Menor = std::less<>, typename Observador = Obser
 void heapsortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
   if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::heapsortParcial(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -117,7 +117,7 @@ template <typename It, typename Menor = std::less<>, typename Observador = Obser
 void quicksortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                       Observador&& observador = Observador()) {
   if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::ordena(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -126,7 +126,7 @@ template <typename It, typename Menor = std::less<>, typename Observador = Obser
 void tevosortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Menor(),
                      Observador&& observador = Observador()) {
   if (!comum::limitaK(ultimo - primeiro, k)) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::tevosortParcial(primeiro, ultimo, k, ordem, observador);
 }
 
@@ -136,7 +136,7 @@ void encontraPivo(It primeiro, It alvo, It ultimo, Menor menor = Menor(),
                   Observador&& observador = Observador()) {
   assert(primeiro <= alvo && alvo <= ultimo);
   if (primeiro == ultimo || alvo == ultimo) return;
-  comum::OrdemMenor<Menor> ordem{std::move(menor)};
+  auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
   nucleo::encontraPivo(primeiro, alvo, ultimo, ordem, observador);
 }
 
