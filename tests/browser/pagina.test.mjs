@@ -592,9 +592,12 @@ test('the race: every panel\'s drawing fits its box at 1024, 1280 and 1920 px', 
   for (const endereco of [url, pequeno.url]) {
     for (const largura of [1024, 1280, 1920]) {
       await abre(endereco + '#passo=40', largura, 900);
+      // Each drawing and each of its bars within the panel: a drawing laid out wider than its box
+      // would be cut, its last slots out of sight.
       const foras = await pagina.$$eval('section.vista', (ss) => ss.flatMap((s) => {
         const caixa = s.getBoundingClientRect();
-        return [...s.querySelectorAll('svg')].map((svg) => [s.dataset.metodo, svg.getAttribute('class'), svg.getBoundingClientRect(), caixa])
+        const partes = [...s.querySelectorAll('svg'), ...s.querySelectorAll('svg.barras rect.barra')];
+        return partes.map((el) => [s.dataset.metodo, el.getAttribute('class'), el.getBoundingClientRect(), caixa])
           .filter(([, , r, c]) => r.left < c.left - 0.5 || r.right > c.right + 0.5)
           .map(([m, classe, r, c]) => `${m} ${classe}: ${Math.round(r.left)}..${Math.round(r.right)} in ${Math.round(c.left)}..${Math.round(c.right)}`);
       }));
@@ -606,7 +609,7 @@ test('the race: every panel\'s drawing fits its box at 1024, 1280 and 1920 px', 
     // And again after the window is resized under it.
     await pagina.setViewportSize({ width: 1024, height: 900 });
     await pagina.waitForTimeout(200);
-    const largas = await pagina.$$eval('section.vista', (ss) => ss.filter((s) => s.querySelector('svg.barras').getBoundingClientRect().right > s.getBoundingClientRect().right + 0.5).map((s) => s.dataset.metodo));
+    const largas = await pagina.$$eval('section.vista', (ss) => ss.filter((s) => [...s.querySelectorAll('svg.barras rect.barra')].some((r) => r.getBoundingClientRect().right > s.getBoundingClientRect().right + 0.5)).map((s) => s.dataset.metodo));
     assert.deepEqual(largas, []);
   }
 });

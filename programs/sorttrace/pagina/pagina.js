@@ -373,12 +373,22 @@
     return r;
   }
 
-  // The state after the first s events of r (s beyond the end: the end).
+  // The state after the first s events of r (s beyond the end: the end): from the state of the
+  // step before it when that was the last asked for, as when stepping or playing, else from the
+  // nearest copy before it.
   function estadoEm(r, s) {
     s = Math.max(0, Math.min(s, r.passos));
-    const base = Math.floor(s / FOTO);
-    const estado = copia(r.fotos[base]);
-    for (let i = base * FOTO; i < s; i++) aplica(r, estado, r.t.events[i]);
+    const ultimo = r.ultimoEstado;
+    let estado;
+    if (ultimo && ultimo.s <= s && s - ultimo.s < s % FOTO + 1) {
+      estado = copia(ultimo.estado);
+      for (let i = ultimo.s; i < s; i++) aplica(r, estado, r.t.events[i]);
+    } else {
+      const base = Math.floor(s / FOTO);
+      estado = copia(r.fotos[base]);
+      for (let i = base * FOTO; i < s; i++) aplica(r, estado, r.t.events[i]);
+    }
+    r.ultimoEstado = { s, estado: copia(estado) };
     return estado;
   }
 
@@ -773,10 +783,19 @@
         if (id !== 0) contagem.set(id, (contagem.get(id) || 0) + 1);
       }
       const textos = [];
-      for (const { g, barra, chave, slot } of barras) {
+      for (const b of barras) {
+        const { g, barra, chave, slot } = b;
         const id = estado.slots[slot];
         const estados = estadosDoSlot(estado, slot, evento, terminou, contagem);
         const listaDeEstados = estados.join(' ');
+        if (slot >= 1 || id !== 0) {
+          const palavras = estados.map((x) => PALAVRA.get(x)).filter((x) => x !== 'resultado' || terminou);
+          textos.push(`${slot}: ${id === 0 ? (slot === estado.buraco ? 'vago' : 'vazio') : rotulo(r, estado, id)}${palavras.length ? ' (' + palavras.join(', ') + ')' : ''}`);
+        }
+        // Only the bars whose item, key or states changed are drawn again.
+        const desenhado = `${id}:${estado.chaves[id]}:${listaDeEstados}`;
+        if (b.desenhado === desenhado) continue;
+        b.desenhado = desenhado;
         if (g.getAttribute('data-estado') !== listaDeEstados) g.setAttribute('data-estado', listaDeEstados);
         const chaveTexto = id === 0 ? '' : String(estado.chaves[id]);
         if (g.getAttribute('data-chave') !== chaveTexto) g.setAttribute('data-chave', chaveTexto);
@@ -793,10 +812,6 @@
           } else {
             chave.setAttribute('transform', `translate(${x + geo.fonte * 0.35},${geo.base - h - 3}) rotate(-90)`);
           }
-        }
-        if (slot >= 1 || id !== 0) {
-          const palavras = estados.map((x) => PALAVRA.get(x)).filter((x) => x !== 'resultado' || terminou);
-          textos.push(`${slot}: ${id === 0 ? (slot === estado.buraco ? 'vago' : 'vazio') : rotulo(r, estado, id)}${palavras.length ? ' (' + palavras.join(', ') + ')' : ''}`);
         }
       }
       lista.textContent = textos.join('; ') + '.';
