@@ -313,7 +313,7 @@ test('the item in hand stays named, equal keys are told apart, insercaoParcial m
       continue;
     }
     assert.deepEqual(caixas.map((c) => c[0]), ids.map((id) => String(t.items[id - 1].key)), 'step ' + s);
-    assert.match(caixas[0][1], /^x em insercaoParcial/, 'step ' + s);
+    assert.match(caixas[0][1], /^x de insercaoParcial/, 'step ' + s);
     if (/cópia/.test(caixas[0][1])) copias++;
     vistos++;
   }

@@ -437,9 +437,15 @@
 
   // ---------------------------------------------------------------- narration
 
-  const faixaDita = (a, b) => (b < a ? 'vazia' : a === b ? `o slot ${a}` : `os slots ${a} a ${b}`);
+  // A range of slots said after a preposition: "os slots 3 a 9" (o), "nos slots 3 a 9" (em),
+  // "dos slots 3 a 9" (de).
+  const faixaDita = (a, b, preposicao = '') => {
+    const [um, varios] = { '': ['o', 'os'], em: ['no', 'nos'], de: ['do', 'dos'] }[preposicao];
+    return b < a ? 'nenhum slot' : a === b ? `${um} slot ${a}` : `${varios} slots ${a} a ${b}`;
+  };
 
-  function variavel(m) { return m ? `${m.nome}${m.funcao ? ' (' + m.funcao + ')' : ''}` : 'x'; }
+  // A variable of the code as the narration names it: "x de peneiraAbaixo".
+  function variavel(m) { return m ? `${m.nome}${m.funcao ? ' de ' + m.funcao : ''}` : 'x'; }
 
   // Why the step happens, as the method's design says it, for the kinds of step that need it.
   function narra(r, s, antes, estado) {
@@ -457,7 +463,7 @@
     const ch = (id) => rotulo(r, estado, id);
     const emMaos = antes.maos[antes.maos.length - 1];
     const perda = e.lost !== undefined ? ` O item ${ch(e.lost)} não está em nenhum outro slot nem em mãos: perdeu-se.` : '';
-    const lugar = (slot, id, mao) => (slot >= 0 ? (slot === 0 ? 'v[0], a sentinela' : `slot ${slot}`) : `em ${variavel(mao || antes.maos.slice().reverse().find((m) => m.id === id))}`);
+    const lugar = (slot, id, mao) => (slot >= 0 ? (slot === 0 ? 'v[0], a sentinela' : `slot ${slot}`) : `na variável ${variavel(mao || antes.maos.slice().reverse().find((m) => m.id === id))}`);
     let texto;
     switch (e.type) {
       case 'op':
@@ -487,21 +493,21 @@
       case 'hold': {
         const m = estado.maos[estado.maos.length - 1];
         texto = estado.part && estado.part.pivo === e.id
-          ? `${variavel(m)} guarda uma cópia do pivô ${ch(e.id)}, o item do meio (slot ${e.slot}); o item continua no slot e pode mudar de lugar nas trocas.`
+          ? `A variável ${variavel(m)} guarda uma cópia do pivô ${ch(e.id)}, o item do meio (slot ${e.slot}); o item continua no slot e pode mudar de lugar nas trocas.`
           : t.method === 'insercaoParcial'
-            ? `${variavel(m)} guarda uma cópia de ${ch(e.id)} (slot ${e.slot}): depois de v[k+1], o item entra por cópia e fica também no seu slot.`
-            : `${variavel(m)} guarda uma cópia de ${ch(e.id)} (slot ${e.slot}), o pivô, que o item continua a ocupar.`;
+            ? `A variável ${variavel(m)} guarda uma cópia de ${ch(e.id)} (slot ${e.slot}): depois de v[k+1], o item entra por cópia e fica também no seu slot.`
+            : `A variável ${variavel(m)} guarda uma cópia de ${ch(e.id)}, o pivô, que continua no slot ${e.slot}.`;
         break;
       }
       case 'put':
-        texto = `${ch(e.id)} sai de ${variavel(emMaos)} para o slot ${e.slot}.`;
+        texto = `${ch(e.id)} sai da variável ${variavel(emMaos)} para o slot ${e.slot}.`;
         break;
       case 'put-copy':
-        texto = e.slot === 0 ? `v[0] recebe uma cópia de ${ch(e.id)}, que continua em ${variavel(emMaos)}: é a sentinela, que para a varredura sem testar o limite.`
-          : `O slot ${e.slot} recebe uma cópia de ${ch(e.id)}, que continua em ${variavel(emMaos)}.`;
+        texto = e.slot === 0 ? `v[0] recebe uma cópia de ${ch(e.id)}, que continua na variável ${variavel(emMaos)}: é a sentinela, que para a varredura sem testar o limite.`
+          : `O slot ${e.slot} recebe uma cópia de ${ch(e.id)}, que continua na variável ${variavel(emMaos)}.`;
         break;
       case 'drop':
-        texto = `${variavel(emMaos)} larga a cópia de ${ch(e.id)}; o item continua no slot ${slotDe(estado, e.id)}.`;
+        texto = `A variável ${variavel(emMaos)} larga a cópia de ${ch(e.id)}; o item continua no slot ${slotDe(estado, e.id)}.`;
         break;
       case 'move':
         texto = `O slot ${e.to} recebe ${ch(e.id)}, que estava no slot ${e.from}; o slot ${e.from} fica vago.`;
@@ -527,19 +533,19 @@
         break;
       case 'enter':
         if (e.routine === 'terminaComHeap') texto = `O orçamento de trabalho acabou: terminaComHeap termina ${faixaDita(e.first, e.last)} com um heap de máximo dos k primeiros, e o pior caso fica garantido.`;
-        else if (e.routine === 'selecionaLinear') texto = `O orçamento acabou: selecionaLinear (a mediana das medianas) seleciona em ${faixaDita(e.first, e.last)}, com garantia.`;
+        else if (e.routine === 'selecionaLinear') texto = `O orçamento acabou: selecionaLinear (a mediana das medianas) seleciona ${faixaDita(e.first, e.last, 'em')}, com garantia.`;
         else if (e.routine === 'encontraPivo') {
           const alvo = t.method === 'tevosortParcial' ? t.k : e.last;
           texto = `encontraPivo procura, entre ${faixaDita(e.first, e.last)}, o item que uma ordenação completa deixaria no slot ${alvo}: o ${alvo - e.first + 1}º menor, que vai ser o novo pivô; os que vêm depois dele não podem estar entre os k menores.`;
         } else if (t.method === 'tevosortParcial' && 2 * t.k >= t.n && antes.pilha.length === 0) {
-          texto = `Como 2k ≥ n, tevosortParcial é ordena sobre o vetor inteiro: ordena começa em ${faixaDita(e.first, e.last)}.`;
-        } else texto = `${e.routine} começa em ${faixaDita(e.first, e.last)}.`;
+          texto = `Como 2k ≥ n, tevosortParcial é ordena sobre o vetor inteiro: ordena começa ${faixaDita(e.first, e.last, 'em')}.`;
+        } else texto = `${e.routine} começa ${faixaDita(e.first, e.last, 'em')}.`;
         break;
       case 'leave':
         texto = `${e.routine} termina.`;
         break;
       case 'partition':
-        texto = `Partição de ${faixaDita(e.first, e.last)} em torno do pivô ${ch(estado.part.pivo)}, o item do meio (slot ${e.pivot}); i começa no slot ${e.first} e j um além do último, no ${e.last + 1}.`;
+        texto = `Partição ${faixaDita(e.first, e.last, 'de')} em torno do pivô ${ch(estado.part.pivo)}, o item do meio (slot ${e.pivot}); i começa no slot ${e.first} e j um além do último, no ${e.last + 1}.`;
         break;
       case 'partitioned': {
         const f = estado.particaoFeita;
@@ -553,11 +559,11 @@
         texto = `O pivô da seleção, ${ch(estado.slots[e.slot])}, está agora no slot ${e.slot}.`;
         break;
       case 'build':
-        texto = `Vai construir um heap${antes.pilha.some((p) => p.routine === 'terminaComHeap') ? ' de máximo' : ' de mínimo'} em ${faixaDita(e.first, e.last)}: de baixo para cima, cada nó com filhos desce até ficar acima deles.`;
+        texto = `Vai construir um heap${antes.pilha.some((p) => p.routine === 'terminaComHeap') ? ' de máximo' : ' de mínimo'} ${faixaDita(e.first, e.last, 'em')}: de baixo para cima, cada nó com filhos desce até ficar acima deles.`;
         break;
       case 'heap':
         if (antes.heap && e.last < antes.heap.last) texto = `O heap encolhe para ${faixaDita(e.first, e.last)}: ${ch(estado.slots[e.last + 1])} fica fora dele, no slot ${e.last + 1}.`;
-        else texto = `O heap${antes.pilha.some((p) => p.routine === 'terminaComHeap') ? ' de máximo' : ''} está pronto em ${faixaDita(e.first, e.last)}: nenhum item vem antes do seu pai.`;
+        else texto = `O heap${antes.pilha.some((p) => p.routine === 'terminaComHeap') ? ' de máximo' : ''} está pronto ${faixaDita(e.first, e.last, 'em')}: nenhum item vem antes do seu pai.`;
         break;
       case 'candidates':
         texto = `Os candidatos aos k menores ocupam agora ${faixaDita(e.first, e.last)}.`;
@@ -862,7 +868,7 @@
       // The variables of the code that hold items, one box each, the one taken last last; the
       // item retiraMin handed back stays in a box of its own.
       maos.innerHTML = '';
-      const caixas = estado.maos.map((m) => ({ m, titulo: `${m.nome} em ${m.funcao || 'mãos'}${m.copia ? ' (cópia)' : ''}` }));
+      const caixas = estado.maos.map((m) => ({ m, titulo: `${variavel(m)}${m.copia ? ' (cópia)' : ''}` }));
       if (estado.devolvido) caixas.push({ m: { id: estado.devolvido }, titulo: 'devolvido por retiraMin', classe: 'devolvido' });
       if (caixas.length === 0) caixas.push({ m: { id: 0 }, titulo: 'nada em mãos' });
       for (const { m, titulo, classe } of caixas) {
