@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -324,30 +325,29 @@ INSTANTIATE_TEST_SUITE_P(EveryMethod, RastroDeMetodo, testing::ValuesIn(TestaRas
 std::vector<std::string> linhas(const Rastro& r) {
   std::vector<std::string> texto;
   for (const Evento& e : r.eventos()) {
-    const std::string a = std::to_string(e.a);
-    const std::string b = std::to_string(e.b);
-    const std::string x = "#" + std::to_string(e.x);
+    if (e.tipo == Evento::Tipo::operacao) continue;
+    std::ostringstream linha;
+    linha << nomeDoTipo(e.tipo) << ' ';
     switch (e.tipo) {
-      case Evento::Tipo::operacao:
-        continue;
       case Evento::Tipo::comparacao:
-        texto.push_back("cmp " + a + " " + b + " " + x + " #" + std::to_string(e.y));
+        linha << e.a << ' ' << e.b << " #" << e.x << " #" << e.y;
         break;
       case Evento::Tipo::troca:
-        texto.push_back("swap " + a + " " + b);
+        linha << e.a << ' ' << e.b;
         break;
       case Evento::Tipo::escreve:
       case Evento::Tipo::copia:
-        texto.push_back(std::string(nomeDoTipo(e.tipo)) + " " + a + "<" + b + " " + x);
+        linha << e.a << '<' << e.b << " #" << e.x;
         break;
       case Evento::Tipo::solta:
       case Evento::Tipo::entrega:
-        texto.push_back(std::string(nomeDoTipo(e.tipo)) + " " + x);
+        linha << '#' << e.x;
         break;
       default:
-        texto.push_back(std::string(nomeDoTipo(e.tipo)) + " " + a + " " + x);
+        linha << e.a << " #" << e.x;
     }
-    if (e.perdido != 0) texto.back() += " lost #" + std::to_string(e.perdido);
+    if (e.perdido != 0) linha << " lost #" << e.perdido;
+    texto.push_back(linha.str());
   }
   return texto;
 }
@@ -385,9 +385,10 @@ TEST(Rastro, TellsEveryMoveInProgramOrder) {
 // no copy of it stands elsewhere, and only then.
 TEST(Rastro, MarksWhereInsercaoParcialLosesAnItem) {
   const auto x = rastreia("insercaoParcial", {5, 4, 3, 2, 1}, 2);
+  const std::vector<std::string> todas = linhas(*x.rastro);
   std::vector<std::string> perdas;
-  for (const std::string& linha : linhas(*x.rastro))
-    if (linha.find(" lost ") != std::string::npos) perdas.push_back(linha);
+  std::copy_if(todas.begin(), todas.end(), std::back_inserter(perdas),
+               [](const std::string& linha) { return linha.find(" lost ") != std::string::npos; });
   // Step 4 copies 2 in and lets slot 3 go, which holds 5, the largest of the first three; step
   // 5 lets slot 3 go again, which holds 4, pushed out by 2.
   EXPECT_EQ(perdas, (std::vector<std::string>{"free 3 #1 lost #1", "free 3 #2 lost #2"}));

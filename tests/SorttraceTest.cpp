@@ -80,7 +80,7 @@ TEST(Sorttrace, WritesTheVersionedJsonOfATinyRun) {
   const std::string ordena = "ordenacaointerna/nucleo/Ordena.h";
   const std::string particao = "ordenacaointerna/nucleo/Particao.h";
   const Rodada q = roda({"quicksortParcial", "1", "2", "1"});
-  const std::string arquivos = "\"files\":[\"" + ordena + "\",\"" + particao + "\"],\n";
+  const std::string arquivos = R"("files":[")" + ordena + R"(",")" + particao + "\"],\n";
   EXPECT_NE(q.saida.find(arquivos), std::string::npos);
   auto em = [](const std::string& a, const std::string& linha) {
     return ",\"at\":[" + a + "," + linha + "]}";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "programs/sorttrace/ItemRastreado.h"
@@ -86,7 +87,7 @@ int Rastro::idNoSlot(int slot) const {
 
 int Rastro::slotDoOperando(Item<int>* const* p) const {
   // Pointers into different objects compare only through std::less.
-  const std::less<Item<int>* const*> menor;
+  const std::less<> menor;
   if (menor(p, vetor) || menor(vetor + ultimo, p)) return -1;
   return slotDe(p);
 }
@@ -139,11 +140,11 @@ int Rastro::conta(Evento::Tipo tipo) const {
 
 int Rastro::movimentos() const {
   using Tipo = Evento::Tipo;
-  int total = 0;
-  for (Tipo tipo : {Tipo::toma, Tipo::segura, Tipo::poe, Tipo::poeCopia, Tipo::escreve, Tipo::copia,
-                    Tipo::recebe})
-    total += conta(tipo);
-  return total;
+  static constexpr Tipo tipos[] = {Tipo::toma,    Tipo::segura, Tipo::poe,   Tipo::poeCopia,
+                                   Tipo::escreve, Tipo::copia,  Tipo::recebe};
+  return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const Evento& e) {
+    return std::find(std::begin(tipos), std::end(tipos), e.tipo) != std::end(tipos);
+  }));
 }
 
 void Rastro::marcaOperacao(const std::string& nome, std::vector<int> argumentos) {
