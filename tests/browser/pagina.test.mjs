@@ -831,3 +831,38 @@ test('every control works by keyboard alone, with a name', async () => {
   await pagina.keyboard.press('Enter');
   assert.deepEqual((await rastroNaPagina()).traces[0].items.map((i) => i.key), [3, 1, 2]);
 });
+
+test('the small things a class meets: a typographic minus, copying the link, the skip link, the quiz read with its question, equal keys on the tree', async () => {
+  const { url } = gera('miudezas', ['heapsortParcial', '2', '5', '3', '5', '1', '3', '8']);
+  await abre(url + '#passo=4');
+  // Keys pasted with the typographic minus run as minus signs.
+  await executaNoFormulario('7 −4 2 −9 5', 2, 'quicksortParcial');
+  assert.deepEqual((await rastroNaPagina()).traces[0].items.map((i) => i.key), [7, -4, 2, -9, 5]);
+  // The skip link moves the focus to the run and leaves the address, which names the run, alone.
+  await pagina.keyboard.press('End');
+  const endereco = pagina.url();
+  await pagina.focus('#pular-para-execucao');
+  await pagina.keyboard.press('Enter');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'vistas');
+  assert.equal(pagina.url(), endereco);
+  assert.deepEqual((await rastroNaPagina()).traces[0].items.map((i) => i.key), [7, -4, 2, -9, 5]);
+  // "Copiar link" copies the address, or shows it to copy where the clipboard is refused.
+  await pagina.click('[name="copiar"]');
+  await pagina.waitForFunction(() => document.getElementById('copiado').textContent !== '');
+  assert.match(await pagina.textContent('#copiado'), /Link copiado|Copie o endereço: file:/);
+  // The quiz's field is named by its question.
+  await abre(url);
+  await pagina.check('[name="quiz"]');
+  for (let n = 0; n < 40 && !(await pagina.evaluate(() => document.getElementById('pergunta').dataset.aberta === 'true')); n++) await pagina.click('[name="proximo"]');
+  const nome = await pagina.evaluate(() => {
+    const campo = document.getElementById('resposta');
+    return campo.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent).join(' ');
+  });
+  assert.ok(nome.startsWith(await pagina.textContent('#texto-pergunta')) && nome.endsWith('Sua resposta'), nome);
+  // Equal keys keep their subscripts on the tree's nodes.
+  await pagina.uncheck('[name="quiz"]');
+  await pagina.keyboard.press('End');
+  await pagina.keyboard.press('ArrowLeft');
+  const nos = await pagina.$$eval('svg.arvore g.no text', (ts) => ts.map((t) => t.textContent));
+  assert.ok(nos.some((t) => /[₁₂]/.test(t)), nos.join(' '));
+});
