@@ -25,8 +25,9 @@
 /// keys); peneiraAcima one a level; constroiHeap O(n), about 1.65 comparisons an element on
 /// random keys. For any A, a level down costs A - 1 comparisons to pick the child (peneiraAbaixo
 /// one more) over log_A n levels, a level up one. Nothing allocates; elements are moved, never
-/// copied. Each slot written is reported to the observer (`colocou`), which a heap that tracks
-/// positions uses.
+/// copied. The observer hears every move as it is made (the element taken into hand, each slot
+/// written from the one below or above it, the element put down), and each slot written as
+/// `colocou` too, which a heap that tracks positions uses.
 ///
 /// The order and the observer are taken by reference (a temporary will do) and kept no longer
 /// than the call.
@@ -76,6 +77,7 @@ template <int A = 2, typename It, typename Ordem, typename Observador>
 void peneiraAbaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ordem,
                    Observador&& observador) {
   ElementoDeHeap<It> x = std::move(primeiro[e - 1]);
+  observador.toma(primeiro + (e - 1));
   SlotDeHeap<It> j = primeiroFilho<A>(e);
   while (j <= d) {  // slot e is the hole; x belongs in it or below it
     if constexpr (A == 2) {
@@ -85,11 +87,13 @@ void peneiraAbaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& orde
     }
     if (!ordem.depois(x, primeiro[j - 1])) break;
     primeiro[e - 1] = std::move(primeiro[j - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
     observador.colocou(primeiro + (e - 1));
     e = j;
     j = primeiroFilho<A>(e);
   }
   primeiro[e - 1] = std::move(x);
+  observador.poe(primeiro + (e - 1));
   observador.colocou(primeiro + (e - 1));
 }
 
@@ -101,6 +105,7 @@ template <int A = 2, typename It, typename Ordem, typename Observador>
 void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ordem,
                     Observador&& observador) {
   ElementoDeHeap<It> x = std::move(primeiro[e - 1]);
+  observador.toma(primeiro + (e - 1));
   const SlotDeHeap<It> topo = e;
   SlotDeHeap<It> j = primeiroFilho<A>(e);
   // slot e is the hole; all of its A children are in range
@@ -111,6 +116,7 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
       j = primeiroEntre(primeiro, j, j + (A - 1), ordem);
     }
     primeiro[e - 1] = std::move(primeiro[j - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
     observador.colocou(primeiro + (e - 1));
     e = j;
   }
@@ -119,6 +125,7 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
   if (A == 2 ? j == d : j <= d) {
     if constexpr (A > 2) j = primeiroEntre(primeiro, j, d, ordem);
     primeiro[e - 1] = std::move(primeiro[j - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
     observador.colocou(primeiro + (e - 1));
     e = j;
   }
@@ -126,10 +133,12 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
   // comes strictly before it
   while (e > topo && !ordem.depois(x, primeiro[pai<A>(e) - 1])) {  // slot e is the hole
     primeiro[e - 1] = std::move(primeiro[pai<A>(e) - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (pai<A>(e) - 1));
     observador.colocou(primeiro + (e - 1));
     e = pai<A>(e);
   }
   primeiro[e - 1] = std::move(x);
+  observador.poe(primeiro + (e - 1));
   observador.colocou(primeiro + (e - 1));
 }
 
@@ -138,12 +147,15 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
 template <int A = 2, typename It, typename Ordem, typename Observador>
 void peneiraAcima(It primeiro, SlotDeHeap<It> i, Ordem&& ordem, Observador&& observador) {
   ElementoDeHeap<It> x = std::move(primeiro[i - 1]);
+  observador.toma(primeiro + (i - 1));
   while (i > 1 && !ordem.depois(x, primeiro[pai<A>(i) - 1])) {  // slot i is the hole
     primeiro[i - 1] = std::move(primeiro[pai<A>(i) - 1]);
+    observador.escreve(primeiro + (i - 1), primeiro + (pai<A>(i) - 1));
     observador.colocou(primeiro + (i - 1));
     i = pai<A>(i);
   }
   primeiro[i - 1] = std::move(x);
+  observador.poe(primeiro + (i - 1));
   observador.colocou(primeiro + (i - 1));
 }
 
