@@ -67,6 +67,12 @@ const Sequencia sequencias[] = {
     // Slot 4 (11) is below 10; the last element, 4, moved into it, must go up past 10.
     {"remove where the last element goes up", {1, 10, 2, 11, 12, 3, 4}, "x3 - - - - - -"},
     {"remove the only element", {6}, "x0 +2 -"},
+    // In a 4-ary heap, once slot 10 (3) has left, slot 2's children are slots 6..9, the last of
+    // them the last slot: the sift of the raised slot 2 must look no further, though the storage
+    // past the last slot still holds the 3 that left.
+    {"change where the last children fill their group",
+     {0, 1, 2, 5, 6, 50, 51, 52, 53, 3},
+     "x9 a1=100 - - - - - - - - -"},
     {"handles reused after removal", {}, "+5 +6 x0 +7 x2 +8 d3=1 - -"},
     {"copies, assignment and moves keep the handles",
      {4, 2, 6},
