@@ -74,6 +74,9 @@ const Sequencia sequencias[] = {
      {0, 1, 2, 5, 6, 50, 51, 52, 53, 3},
      "x9 a1=100 - - - - - - - - -"},
     {"handles reused after removal", {}, "+5 +6 x0 +7 x2 +8 d3=1 - -"},
+    // The places are kept from the decrease on, given up after more calls without a handle than
+    // elements, and written again for the second decrease.
+    {"places given up and written again", {4, 8}, "d1=2 +9 +1 - +6 - +3 d2=0 - - - -"},
     {"copies, assignment and moves keep the handles",
      {4, 2, 6},
      "c d2=1 = x0 m +0 d3=-1 c - - m -"},

@@ -84,6 +84,18 @@ class FPHeap {
   using Id = std::uint32_t;
   static constexpr Id nenhum = std::numeric_limits<Id>::max();  ///< no id: the free list's end
 
+  /// Below this many bytes of slots a descent fetches nothing ahead: the heap sits in the
+  /// caches a core has to itself (512 KiB to 2 MiB of level 2 on current machines), where the
+  /// requests only cost instructions (32-byte records at 10^4 elements, 400 KiB of slots, were
+  /// 5-20% slower with them at -O2, ints at 10^5, 800 KiB, 10% faster).
+  static constexpr std::size_t bytesSemBusca = 512 * 1024;
+  /// The most bytes of grandchildren fetched ahead at each level of a descent: 16 lines. The
+  /// 32-byte records' (40-byte slots, 640 bytes for A = 4) gain from it; 64-byte records' 1152
+  /// bytes were 30% slower with it.
+  static constexpr std::size_t bytesDeBuscaMaximos = 1024;
+  /// The line the requests go by: 64 bytes on the x86-64 and arm64 machines this is measured on.
+  static constexpr std::size_t bytesPorLinha = 64;
+
  public:
   /// The most elements a heap holds at once: ids and slot numbers are 32 bits, one value kept for
   /// "none". `insere` past it throws std::length_error.
@@ -126,7 +138,8 @@ class FPHeap {
       nos.push_back(No{static_cast<T>(*primeiro), id});
       lugares.push_back(Lugar{id, 0});
     }
-    comum::constroiHeap<Aridade>(nos.data(), quantos(), ordem(), posiciona());
+    // No handle has been used yet: the places wait for the first call that needs them.
+    comum::constroiHeap<Aridade>(nos.data(), quantos(), ordem(), semPosicoes(false));
   }
 
   /// A copy of every element, each under the same handle as in o. Needs a copyable T.
@@ -142,6 +155,8 @@ class FPHeap {
       : nos(std::move(o.nos)),
         lugares(std::move(o.lugares)),
         livre(o.livre),
+        rastreando(o.rastreando),
+        semAlcas(o.semAlcas),
         menor(std::move(o.menor)) {
     o.esvazia();
   }
@@ -151,6 +166,8 @@ class FPHeap {
       nos = std::move(o.nos);
       lugares = std::move(o.lugares);
       livre = o.livre;
+      rastreando = o.rastreando;
+      semAlcas = o.semAlcas;
       menor = std::move(o.menor);
       o.esvazia();
     }
@@ -173,8 +190,14 @@ class FPHeap {
     Lugar& lugar = lugares[id];
     livre = lugar.indice;
     ++lugar.geracao;
-    comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
-    return Alca(id, lugar.geracao);
+    const Alca a(id, lugar.geracao);
+    if (rastreando) {
+      comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
+      contaSemAlca();
+    } else {
+      comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), semPosicoes(false));
+    }
+    return a;
   }
 
   /// Returns: an element that no other comes before, left in place. Complexity: O(1).
@@ -198,8 +221,13 @@ class FPHeap {
     if (nos.size() > 1) nos.front() = std::move(nos.back());
     nos.pop_back();
     // The subtrees of the root are heaps, so the hole can go to the bottom first.
-    if (!nos.empty())
-      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posiciona());
+    if (nos.empty()) return m;
+    if (rastreando) {
+      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posicionaDescendo());
+      contaSemAlca();
+    } else {
+      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), semPosicoes(true));
+    }
     return m;
   }
 
@@ -228,7 +256,7 @@ class FPHeap {
     // An element that rose has heaps below it; one that stayed may belong lower. A changed value
     // seldom travels far down, so the sift stops as soon as it may, A comparisons a level.
     if (slotDe(a) == s)
-      comum::peneiraAbaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
+      comum::peneiraAbaixo<Aridade>(nos.data(), s, quantos(), ordem(), posicionaDescendo());
   }
 
   /// Effects: takes the element of `a` out; `a` is no longer valid. Returns: that element.
@@ -252,7 +280,7 @@ class FPHeap {
     // The last element came from the bottom and most likely goes back there: the hole goes down
     // first, as in retiraMin.
     if (lugares[veio].indice == i)
-      comum::peneiraDeBaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
+      comum::peneiraDeBaixo<Aridade>(nos.data(), s, quantos(), ordem(), posicionaDescendo());
     return x;
   }
 
@@ -287,8 +315,8 @@ class FPHeap {
     if (nos.size() > lugares.size()) return false;
     for (std::size_t i = 0; i < nos.size(); ++i) {
       const Id id = nos[i].id;
-      if (id >= lugares.size() || lugares[id].geracao % 2 != 0 || lugares[id].indice != i)
-        return false;
+      if (id >= lugares.size() || lugares[id].geracao % 2 != 0) return false;
+      if (rastreando && lugares[id].indice != i) return false;
       const auto p = static_cast<std::size_t>(comum::pai<Aridade>(i + 1));  // 0 for the root
       if (p > 0 && m(nos[i].valor, nos[p - 1].valor)) return false;
     }
@@ -318,27 +346,80 @@ class FPHeap {
     Menor& menor;
     bool operator()(const No& a, const No& b) { return static_cast<bool>(menor(a.valor, b.valor)); }
   };
-  /// Writes the place of every element a sift sets into a slot.
-  struct Posiciona : ObservadorVazio {
+  /// The observer of the sifts. With `EscrevePosicoes`, it writes the place of every element a
+  /// sift sets into a slot. In a descent through a heap of `busca` slots (0: no descent, or a
+  /// small heap) it also asks for the grandchildren of that slot: the hole goes on into one of its
+  /// children, whose children are among them, so their lines are on the way while the children
+  /// are judged. The address depends on the slot alone, not on the answers, so the request goes
+  /// out as soon as the slot is known. The hook is forced inline: GCC 12 takes a function that
+  /// only asks for lines to have no effect, and drops the calls of the observer that writes no
+  /// places (its descents of 10^6 ints went without fetching ahead, 1.47x std::priority_queue).
+  template <bool EscrevePosicoes>
+  struct Acompanha : ObservadorVazio {
     const No* base;
     Lugar* lugares;
+    std::size_t busca;
     template <typename It>
-    void colocou(It onde) {
-      lugares[onde->id].indice = static_cast<std::uint32_t>(onde - base);
+    [[gnu::always_inline]] inline void colocou(It onde) {
+      const auto i = static_cast<std::size_t>(onde - base);
+      if constexpr (EscrevePosicoes) lugares[onde->id].indice = static_cast<std::uint32_t>(i);
+      if constexpr (bytesDosNetos <= bytesDeBuscaMaximos) {
+        const auto netos = static_cast<std::size_t>(comum::primeiroFilho<Aridade>(
+            comum::primeiroFilho<Aridade>(static_cast<std::ptrdiff_t>(i) + 1)));
+        if (netos + Aridade * Aridade - 1 <= busca) buscaAntes(base + (netos - 1));
+      }
     }
   };
+  /// The bytes of the A·A grandchildren of a slot, which lie side by side.
+  static constexpr std::size_t bytesDosNetos = Aridade * Aridade * sizeof(No);
+  /// Requests the lines of the grandchildren that start at `p`, where the compiler has a way to.
+  [[gnu::always_inline]] static inline void buscaAntes(const No* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* bytes = reinterpret_cast<const char*>(p);
+    for (std::size_t b = 0; b < bytesDosNetos; b += bytesPorLinha)
+      __builtin_prefetch(bytes + b);
+#else
+    static_cast<void>(p);
+#endif
+  }
 
   comum::OrdemMenor<MenorDosNos> ordem() {
     return comum::OrdemMenor<MenorDosNos>{MenorDosNos{menor}};
   }
-  Posiciona posiciona() { return Posiciona{{}, nos.data(), lugares.data()}; }
-  comum::SlotDeHeap<No*> quantos() const { return static_cast<comum::SlotDeHeap<No*>>(nos.size()); }
+  /// The slots a descent fetches ahead through: all of them once they outgrow bytesSemBusca.
+  std::size_t busca() const {
+    return nos.size() * sizeof(No) > bytesSemBusca ? nos.size() : 0;
+  }
+  Acompanha<true> posiciona() {
+    return {{}, nos.data(), lugares.data(), 0};
+  }
+  Acompanha<true> posicionaDescendo() {
+    return {{}, nos.data(), lugares.data(), busca()};
+  }
+  Acompanha<false> semPosicoes(bool descida) {
+    return {{}, nos.data(), lugares.data(), descida ? busca() : 0};
+  }
+  /// One more call without a handle while the places are kept; past as many as elements held,
+  /// they are given up, so that restoring them (one write an element) costs at most one write a
+  /// call made since.
+  void contaSemAlca() {
+    if (++semAlcas > nos.size()) rastreando = false;
+  }
+  comum::SlotDeHeap<No*> quantos() const {
+    return static_cast<comum::SlotDeHeap<No*>>(nos.size());
+  }
 
   /// The index in nos of the element of `a`; asserts, then throws std::invalid_argument, when `a`
   /// names none.
-  std::size_t indiceDe(Alca a) const {
+  std::size_t indiceDe(Alca a) {
     assert(contem(a) && "FPHeap: a handle whose element has left the heap");
     if (!contem(a)) throw std::invalid_argument("FPHeap: alca de um elemento fora do heap");
+    if (!rastreando) {
+      for (std::size_t i = 0; i < nos.size(); ++i)  // the places of nos[0..i) are written
+        lugares[nos[i].id].indice = static_cast<std::uint32_t>(i);
+      rastreando = true;
+    }
+    semAlcas = 0;
     return lugares[a.id].indice;
   }
   comum::SlotDeHeap<No*> slotDe(Alca a) const {
@@ -355,11 +436,17 @@ class FPHeap {
     nos.clear();
     lugares.clear();
     livre = nenhum;
+    rastreando = false;
+    semAlcas = 0;
   }
 
   std::vector<No> nos;         ///< the slots; nos[0..n) in heap order
   std::vector<Lugar> lugares;  ///< by id; the live ids are exactly those in nos
   Id livre = nenhum;           ///< the free list's head: the id that left last
+  /// Whether the places are kept: lugares[id].indice is the slot of every live id. Off until a
+  /// call through a handle needs them, and again after more calls without one than elements.
+  bool rastreando = false;
+  std::size_t semAlcas = 0;  ///< calls of insere and retiraMin since the last through a handle
   Menor menor;
 };
 
