@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <queue>
 #include <random>
 #include <string>
@@ -155,10 +156,8 @@ struct Prim {
 
 // The keys' sum (the tree's weight, for Prim), the unreached counted as 0.
 Chave soma(const std::vector<Chave>& chaves) {
-  Chave total = 0;
-  for (Chave c : chaves)
-    total += c == infinita ? 0 : c;
-  return total;
+  return std::accumulate(chaves.begin(), chaves.end(), Chave{0},
+                         [](Chave total, Chave c) { return total + (c == infinita ? 0 : c); });
 }
 
 // What a queue with handles keeps of a vertex, in one place, so that an arc reads one line: its
@@ -175,16 +174,43 @@ void copiaChaves(const std::vector<Estado<Alca>>& estado, std::vector<Chave>& ch
     chave[v] = estado[v].chave;
 }
 
-// FPHeap with decrease-key: each vertex is in the queue at most once.
-template <typename Algoritmo, typename E, int A>
-void comFPHeap(const Grafo& g, std::vector<Chave>& chave) {
+// The queues with handles behind one face, so that each algorithm is written once for them: FPHeap
+// with decrease-key, and a Boost.Heap mutable heap with its own handles. Boost.Heap keeps on top
+// what its comparison ranks greatest, so with MaiorChave the least key is on top, and a smaller
+// key is an `increase` in its terms.
+template <typename E, int A>
+struct ComFPHeap {
   using Heap = FPHeap<E, MenorChave<E>, A>;
-  std::vector<Estado<typename Heap::Alca>> estado(g.vertices());
+  using Alca = typename Heap::Alca;
   Heap heap;
+  Alca poe(const E& x) { return heap.insere(x); }
+  E tira() { return heap.retiraMin(); }
+  void diminui(Alca a, const E& x) { heap.diminuiChave(a, x); }
+  bool vazia() const { return heap.vazia(); }
+};
+template <typename E, typename Heap>
+struct ComBoost {
+  using Alca = typename Heap::handle_type;
+  Heap heap;
+  Alca poe(const E& x) { return heap.push(x); }
+  E tira() {
+    E x = heap.top();
+    heap.pop();
+    return x;
+  }
+  void diminui(Alca a, const E& x) { heap.increase(a, x); }
+  bool vazia() const { return heap.empty(); }
+};
+
+// A queue with decrease-key: each vertex is in it at most once.
+template <typename Algoritmo, typename E, typename Fila>
+void comAlcas(const Grafo& g, std::vector<Chave>& chave) {
+  std::vector<Estado<typename Fila::Alca>> estado(g.vertices());
+  Fila fila;
   estado[0].chave = 0;
-  estado[0].alca = heap.insere(faz<E>(0, 0));
-  while (!heap.vazia()) {
-    const E u = heap.retiraMin();
+  estado[0].alca = fila.poe(faz<E>(0, 0));
+  while (!fila.vazia()) {
+    const E u = fila.tira();
     estado[u.vertice].saiu = true;
     for (std::uint32_t a = g.inicio[u.vertice]; a < g.inicio[u.vertice + 1]; ++a) {
       const Grafo::Arco arco = g.arcos[a];
@@ -192,9 +218,9 @@ void comFPHeap(const Grafo& g, std::vector<Chave>& chave) {
       const Chave nova = Algoritmo::oferta(u.chave, arco.peso);
       if (v.saiu || nova >= v.chave) continue;
       if (v.chave == infinita) {
-        v.alca = heap.insere(faz<E>(nova, arco.destino));
+        v.alca = fila.poe(faz<E>(nova, arco.destino));
       } else {
-        heap.diminuiChave(v.alca, faz<E>(nova, arco.destino));
+        fila.diminui(v.alca, faz<E>(nova, arco.destino));
       }
       v.chave = nova;
     }
@@ -226,34 +252,6 @@ void comPriorityQueue(const Grafo& g, std::vector<Chave>& chave) {
 }
 
 #ifdef ORDENACAOINTERNA_BENCH_BOOST
-// A Boost.Heap mutable heap with its own handles. Boost.Heap keeps on top what its comparison
-// ranks greatest, so with MaiorChave the least key is on top, and a smaller key is an `increase`
-// in its terms.
-template <typename Algoritmo, typename E, typename Heap>
-void comBoost(const Grafo& g, std::vector<Chave>& chave) {
-  std::vector<Estado<typename Heap::handle_type>> estado(g.vertices());
-  Heap heap;
-  estado[0].chave = 0;
-  estado[0].alca = heap.push(faz<E>(0, 0));
-  while (!heap.empty()) {
-    const E u = heap.top();
-    heap.pop();
-    estado[u.vertice].saiu = true;
-    for (std::uint32_t a = g.inicio[u.vertice]; a < g.inicio[u.vertice + 1]; ++a) {
-      const Grafo::Arco arco = g.arcos[a];
-      auto& v = estado[arco.destino];
-      const Chave nova = Algoritmo::oferta(u.chave, arco.peso);
-      if (v.saiu || nova >= v.chave) continue;
-      if (v.chave == infinita) {
-        v.alca = heap.push(faz<E>(nova, arco.destino));
-      } else {
-        heap.increase(v.alca, faz<E>(nova, arco.destino));
-      }
-      v.chave = nova;
-    }
-  }
-  copiaChaves(estado, chave);
-}
 namespace bh = boost::heap;
 template <typename E>
 using DAryBoost = bh::d_ary_heap<E, bh::arity<4>, bh::mutable_<true>, bh::compare<MaiorChave<E>>>;
@@ -269,13 +267,13 @@ using Caminho = void (*)(const Grafo&, std::vector<Chave>&);
 template <typename Algoritmo, typename E>
 std::vector<std::pair<const char*, Caminho>> concorrentes() {
   return {
-      {"FPHeap", &comFPHeap<Algoritmo, E, 4>},
-      {"FPHeap<2>", &comFPHeap<Algoritmo, E, 2>},
+      {"FPHeap", &comAlcas<Algoritmo, E, ComFPHeap<E, 4>>},
+      {"FPHeap<2>", &comAlcas<Algoritmo, E, ComFPHeap<E, 2>>},
       {"std::priority_queue", &comPriorityQueue<Algoritmo, E>},
 #ifdef ORDENACAOINTERNA_BENCH_BOOST
-      {"boost::d_ary_heap<4>", &comBoost<Algoritmo, E, DAryBoost<E>>},
-      {"boost::pairing_heap", &comBoost<Algoritmo, E, PairingBoost<E>>},
-      {"boost::fibonacci_heap", &comBoost<Algoritmo, E, FibonacciBoost<E>>},
+      {"boost::d_ary_heap<4>", &comAlcas<Algoritmo, E, ComBoost<E, DAryBoost<E>>>},
+      {"boost::pairing_heap", &comAlcas<Algoritmo, E, ComBoost<E, PairingBoost<E>>>},
+      {"boost::fibonacci_heap", &comAlcas<Algoritmo, E, ComBoost<E, FibonacciBoost<E>>>},
 #endif
   };
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -152,6 +153,55 @@ TEST(FPHeap, HandlesAcrossGrowthAndRemoval) {
     EXPECT_EQ(heap.retiraMin(), 5000 + i);
   EXPECT_TRUE(heap.vazia());
   EXPECT_TRUE(heap.verificaInvariante());
+}
+
+// A heap past FPHeap::bytesSemBusca, whose descents fetch ahead, at every arity: pushes, then
+// removals, decreases and changes through handles (the places written from then on), then pops
+// alone (the places given up), against a sorted reference.
+template <int A>
+void confereHeapGrande() {
+  using Heap = FPHeap<int, std::less<>, A>;
+  // A slot holds an int and its id, more than the 4 bytes of a key: n keys of 4 bytes are more
+  // than bytesSemBusca of slots.
+  constexpr std::size_t n = Heap::bytesSemBusca / sizeof(int) + 1000;
+  const unsigned semente = 23 + A;
+  SCOPED_TRACE("arity " + std::to_string(A) + ", seed " + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  auto chave = [&] { return static_cast<int>(gerador() % 1000000); };
+  Heap heap;
+  std::vector<typename Heap::Alca> alcas;
+  std::vector<int> valorDe;
+  std::multiset<int> referencia;
+  for (std::size_t i = 0; i < n; ++i) {
+    valorDe.push_back(chave());
+    alcas.push_back(heap.insere(valorDe.back()));
+    referencia.insert(valorDe.back());
+  }
+  for (std::size_t i = 0; i < n; i += 7) {
+    referencia.erase(referencia.find(valorDe[i]));
+    if (i % 3 == 0) {
+      ASSERT_EQ(heap.remove(alcas[i]), valorDe[i]);
+      continue;
+    }
+    valorDe[i] = i % 3 == 1 ? valorDe[i] - 1000000 : chave();
+    if (i % 3 == 1) {
+      heap.diminuiChave(alcas[i], valorDe[i]);
+    } else {
+      heap.alteraChave(alcas[i], valorDe[i]);
+    }
+    referencia.insert(valorDe[i]);
+  }
+  ASSERT_TRUE(heap.verificaInvariante());
+  std::vector<int> saida;
+  while (!heap.vazia())
+    saida.push_back(heap.retiraMin());
+  EXPECT_EQ(saida, std::vector<int>(referencia.begin(), referencia.end()));
+}
+
+TEST(FPHeap, ALargeHeapFetchingAheadStaysInOrder) {
+  confereHeapGrande<2>();
+  confereHeapGrande<3>();
+  confereHeapGrande<4>();
 }
 
 // A copy is independent of its source, and takes the same handles for its own elements.

@@ -25,6 +25,8 @@ struct MaisPerto {
 
 }  // namespace
 
+// Only a failed allocation could throw here, and ending the program is then the answer.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main() {
   const char* const nomes[] = {"Recife", "Olinda", "Paulista", "Igarassu", "Goiana", "Itamaraca"};
   const std::vector<std::vector<Estrada>> estradas = {

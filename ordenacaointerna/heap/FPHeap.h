@@ -6,14 +6,28 @@
 /// growing array of slots, on the sifts and the bottom-up build of ordenacaointerna/comum/Peneira.h
 /// (slot s of the heap is `nos[s - 1]`; the root is slot 1). Every element has an id, kept beside
 /// it in its slot; a second array, indexed by id, holds where each element stands and the id's
-/// generation
-/// (`Lugar`). The sifts move a hole and tell the observer of every element they set into a slot,
-/// and that observer writes the element's new place: one write of 4 bytes a move, no swaps, and
-/// nothing else to keep up. That write lands at a random place of the id array, so a level costs
-/// a cache miss more than in a heap without handles; a 4-ary heap has half the levels of a binary
-/// one for 1.5 times the comparisons, and measured 18-23% faster than the binary one on push/pop
-/// mixes of 10^6 elements (docs/benchmarks.md, "A heap for any element"), hence the default. A
-/// handle (`Alca`) is an id and a generation; the generation of an id changes when its element
+/// generation (`Lugar`). The sifts move a hole and tell an observer of every element they set into
+/// a slot. What makes the cost, each choice measured against std::priority_queue on push/pop mixes
+/// of ints and 32-byte records from 10^3 to 10^6 elements, at -O2 and -O3 (docs/benchmarks.md, "A
+/// heap for any element", has the tables; the figures here are from that run):
+/// - The places are written only while handles are in use. Writing an element's place is one
+///   4-byte write a level moved, at a random place of the id array: a cache miss a heap without
+///   handles does not pay. A heap used as a plain queue never needs them, so they are written only
+///   from the first call through a handle (`diminuiChave`, `alteraChave`, `remove`), which first
+///   writes them all in one pass over the slots, and given up again after more calls of `insere`
+///   and `retiraMin` without one than elements held, so that the pass costs at most one write a
+///   call made since. A Dijkstra, where a call through a handle comes every few calls, keeps them
+///   throughout. @FIGURA_POSICOES@
+/// - Four children a node. With an int and its id in 8 bytes, the four children of a slot are
+///   one half of a line, and a 4-ary heap has half the levels of a binary one, so half the moves,
+///   the misses and the places written, for three comparisons a level down instead of one. The
+///   three are a knockout of pairs (comum::primeiroDoGrupo) that compiles to conditional moves;
+///   the scan in order made three dependent, unpredictable branches. @FIGURA_ARIDADE@
+/// - Fetching ahead. In a descent through a heap of more than bytesSemBusca of slots, setting an
+///   element into a slot also asks for the lines of that slot's grandchildren, among which are the
+///   children the hole goes to next: their latency overlaps the judging of this level.
+///   @FIGURA_BUSCA@
+/// A handle (`Alca`) is an id and a generation; the generation of an id changes when its element
 /// leaves and again when the id is handed out anew, so a handle kept after its element left is told
 /// apart from the element that now has its id. Ids that left are reused, last left first, so the id
 /// array never outgrows the most elements held at once.
@@ -41,7 +55,10 @@
 /// comparisons a level, and the last element climbs back, one a level, which on random keys is
 /// about one level; `alteraChave` at most A·D + 1. The range constructor is linear, at most 2
 /// comparisons an element. `min`, `contem`, `tamanho` O(1), no comparison. Each level moved costs
-/// one move of an element and one write of 4 bytes. Storage grows as a std::vector does
+/// one move of an element and, while the places are kept, one write of 4 bytes; the call through
+/// a handle that finds them given up (or never written) first writes them all, n writes and no
+/// comparison, amortised O(1) over the calls since (the only cost of a call that is not bounded
+/// by its own work: that one call pays O(n)). Storage grows as a std::vector does
 /// (amortised O(1) a call); memory: n slots of T plus a 4-byte id, and 8 bytes per id.
 ///
 /// Exceptions: an allocation that fails leaves the heap as it was. The sifts move elements with
@@ -84,11 +101,6 @@ class FPHeap {
   using Id = std::uint32_t;
   static constexpr Id nenhum = std::numeric_limits<Id>::max();  ///< no id: the free list's end
 
-  /// Below this many bytes of slots a descent fetches nothing ahead: the heap sits in the
-  /// caches a core has to itself (512 KiB to 2 MiB of level 2 on current machines), where the
-  /// requests only cost instructions (32-byte records at 10^4 elements, 400 KiB of slots, were
-  /// 5-20% slower with them at -O2, ints at 10^5, 800 KiB, 10% faster).
-  static constexpr std::size_t bytesSemBusca = 512 * 1024;
   /// The most bytes of grandchildren fetched ahead at each level of a descent: 16 lines. The
   /// 32-byte records' (40-byte slots, 640 bytes for A = 4) gain from it; 64-byte records' 1152
   /// bytes were 30% slower with it.
@@ -100,6 +112,11 @@ class FPHeap {
   /// The most elements a heap holds at once: ids and slot numbers are 32 bits, one value kept for
   /// "none". `insere` past it throws std::length_error.
   static constexpr std::size_t tamanhoMaximo = nenhum;
+  /// Below this many bytes of slots a descent fetches nothing ahead: the heap sits in the
+  /// caches a core has to itself (512 KiB to 2 MiB of level 2 on current machines), where the
+  /// requests only cost instructions (32-byte records at 10^4 elements, 400 KiB of slots, were
+  /// 5-20% slower with them at -O2, ints at 10^5, 800 KiB, 10% faster).
+  static constexpr std::size_t bytesSemBusca = std::size_t{512} * 1024;
 
   /// A handle: names one element from its insertion until it leaves the heap. Small (8 bytes),
   /// trivially copyable, compared by value. A default handle names no element.
@@ -235,7 +252,8 @@ class FPHeap {
   /// and moves up as far as the order asks. `a` stays valid. With asserts off, a `novo` that
   /// comes after is set and sifted up all the same, which may leave the heap out of order (though
   /// nothing outside it is touched): `alteraChave` is the call for either direction.
-  /// Complexity: at most D comparisons, one a level up.
+  /// Complexity: at most D comparisons, one a level up; plus the places' pass of the file's
+  /// Costs, if they were given up.
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   void diminuiChave(Alca a, T novo) {
     No& no = nos[indiceDe(a)];
@@ -247,7 +265,7 @@ class FPHeap {
   /// Effects: the element of `a` becomes `novo`, before or after its value, and moves up or down
   /// as far as the order asks. `a` stays valid.
   /// Complexity: up, one comparison a level, plus one; down, at most A a level, plus one: at
-  /// most A·D + 1.
+  /// most A·D + 1; plus the places' pass of the file's Costs, if they were given up.
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   void alteraChave(Alca a, T novo) {
     nos[indiceDe(a)].valor = std::move(novo);
@@ -261,7 +279,8 @@ class FPHeap {
 
   /// Effects: takes the element of `a` out; `a` is no longer valid. Returns: that element.
   /// Complexity: at most A·D + 1 comparisons: one to see whether the last element, moved into the
-  /// slot, goes up, then one a level up, or as retiraMin down (the usual case).
+  /// slot, goes up, then one a level up, or as retiraMin down (the usual case); plus the places'
+  /// pass of the file's Costs, if they were given up.
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   T remove(Alca a) {
     const std::size_t i = indiceDe(a);
@@ -308,8 +327,8 @@ class FPHeap {
   }
 
   /// The invariant, checked whole: no element comes before its parent; every slot's id is live
-  /// and its place names that slot; the free list holds every other id once, each free. For tests
-  /// and debugging. Complexity: O(n + ids) time, n - 1 comparisons.
+  /// and, while the places are kept, its place names that slot; the free list holds every other id
+  /// once, each free. For tests and debugging. Complexity: O(n + ids) time, n - 1 comparisons.
   bool verificaInvariante() const {
     Menor m = menor;
     if (nos.size() > lugares.size()) return false;
@@ -366,12 +385,13 @@ class FPHeap {
       if constexpr (bytesDosNetos <= bytesDeBuscaMaximos) {
         const auto netos = static_cast<std::size_t>(comum::primeiroFilho<Aridade>(
             comum::primeiroFilho<Aridade>(static_cast<std::ptrdiff_t>(i) + 1)));
-        if (netos + Aridade * Aridade - 1 <= busca) buscaAntes(base + (netos - 1));
+        if (netos + netosPorSlot - 1 <= busca) buscaAntes(base + (netos - 1));
       }
     }
   };
-  /// The bytes of the A·A grandchildren of a slot, which lie side by side.
-  static constexpr std::size_t bytesDosNetos = Aridade * Aridade * sizeof(No);
+  /// The A·A grandchildren of a slot, which lie side by side, and their bytes.
+  static constexpr std::size_t netosPorSlot = std::size_t{Aridade} * Aridade;
+  static constexpr std::size_t bytesDosNetos = netosPorSlot * sizeof(No);
   /// Requests the lines of the grandchildren that start at `p`, where the compiler has a way to.
   [[gnu::always_inline]] static inline void buscaAntes(const No* p) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -414,13 +434,18 @@ class FPHeap {
   std::size_t indiceDe(Alca a) {
     assert(contem(a) && "FPHeap: a handle whose element has left the heap");
     if (!contem(a)) throw std::invalid_argument("FPHeap: alca de um elemento fora do heap");
-    if (!rastreando) {
-      for (std::size_t i = 0; i < nos.size(); ++i)  // the places of nos[0..i) are written
-        lugares[nos[i].id].indice = static_cast<std::uint32_t>(i);
-      rastreando = true;
-    }
+    if (!rastreando) restauraPosicoes();
     semAlcas = 0;
     return lugares[a.id].indice;
+  }
+  /// The places written again, for a call through a handle after they were given up (or never
+  /// written): one pass over the slots, n writes and no comparison. They were given up only after
+  /// more calls without a handle than elements, so the pass costs at most one write a call made
+  /// since: amortised O(1) a call, though the one call that makes it pays O(n).
+  void restauraPosicoes() {
+    for (std::size_t i = 0; i < nos.size(); ++i)  // the places of nos[0..i) are written
+      lugares[nos[i].id].indice = static_cast<std::uint32_t>(i);
+    rastreando = true;
   }
   comum::SlotDeHeap<No*> slotDe(Alca a) const {
     return static_cast<comum::SlotDeHeap<No*>>(lugares[a.id].indice) + 1;
