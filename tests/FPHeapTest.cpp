@@ -75,9 +75,8 @@ const Sequencia sequencias[] = {
      {0, 1, 2, 5, 6, 50, 51, 52, 53, 3},
      "x9 a1=100 - - - - - - - - -"},
     {"handles reused after removal", {}, "+5 +6 x0 +7 x2 +8 d3=1 - -"},
-    // The places are kept from the decrease on, given up after more calls without a handle than
-    // elements, and written again for the second decrease.
-    {"places given up and written again", {4, 8}, "d1=2 +9 +1 - +6 - +3 d2=0 - - - -"},
+    // Two decreases with more calls than elements between them.
+    {"decreases far apart", {4, 8}, "d1=2 +9 +1 - +6 - +3 d2=0 - - - -"},
     {"copies, assignment and moves keep the handles",
      {4, 2, 6},
      "c d2=1 = x0 m +0 d3=-1 c - - m -"},
@@ -156,8 +155,7 @@ TEST(FPHeap, HandlesAcrossGrowthAndRemoval) {
 }
 
 // A heap past FPHeap::bytesSemBusca, whose descents fetch ahead, at every arity: pushes, then
-// removals, decreases and changes through handles (the places written from then on), then pops
-// alone (the places given up), against a sorted reference.
+// removals, decreases and changes through handles, then pops, against a sorted reference.
 template <int A>
 void confereHeapGrande() {
   using Heap = FPHeap<int, std::less<>, A>;

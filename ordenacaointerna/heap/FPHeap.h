@@ -7,26 +7,29 @@
 /// (slot s of the heap is `nos[s - 1]`; the root is slot 1). Every element has an id, kept beside
 /// it in its slot; a second array, indexed by id, holds where each element stands and the id's
 /// generation (`Lugar`). The sifts move a hole and tell an observer of every element they set into
-/// a slot. What makes the cost, each choice measured against std::priority_queue on push/pop mixes
-/// of ints and 32-byte records from 10^3 to 10^6 elements, at -O2 and -O3 (docs/benchmarks.md, "A
-/// heap for any element", has the tables; the figures here are from that run):
-/// - The places are written only while handles are in use. Writing an element's place is one
-///   4-byte write a level moved, at a random place of the id array: a cache miss a heap without
-///   handles does not pay. A heap used as a plain queue never needs them, so they are written only
-///   from the first call through a handle (`diminuiChave`, `alteraChave`, `remove`), which first
-///   writes them all in one pass over the slots, and given up again after more calls of `insere`
-///   and `retiraMin` without one than elements held, so that the pass costs at most one write a
-///   call made since. A Dijkstra, where a call through a handle comes every few calls, keeps them
-///   throughout. @FIGURA_POSICOES@
-/// - Four children a node. With an int and its id in 8 bytes, the four children of a slot are
-///   one half of a line, and a 4-ary heap has half the levels of a binary one, so half the moves,
-///   the misses and the places written, for three comparisons a level down instead of one. The
-///   three are a knockout of pairs (comum::primeiroDoGrupo) that compiles to conditional moves;
-///   the scan in order made three dependent, unpredictable branches. @FIGURA_ARIDADE@
+/// a slot, and the observer writes that element's new place: one 4-byte write a level moved, at a
+/// random place of the id array, which a heap without handles does not pay. What else makes the
+/// cost, each choice measured against std::priority_queue on push/pop mixes of ints and 32-byte
+/// records (figures as ratios to it, in one process, interleaved, medians of 5; docs/benchmarks.md,
+/// "A heap for any element", has the full grid):
+/// - Four children a node. With an int and its id in 8 bytes, the four children of a slot are half
+///   a line, and a 4-ary heap has half the levels of a binary one: half the moves, the misses and
+///   the places written, for three comparisons a level down instead of one. The three are a
+///   knockout of pairs (comum::primeiroDoGrupo) that compiles to conditional moves; the scan in
+///   order made three dependent, unpredictable branches and was 20-45% slower (ints at 10^4, -O3:
+///   1.05 against 0.83; 32-byte records at 10^4, -O2: 1.63 against 1.20). The binary heap on the
+///   same code was slower in every push/pop mix, the 8-ary one in all but the records at 10^6.
 /// - Fetching ahead. In a descent through a heap of more than bytesSemBusca of slots, setting an
 ///   element into a slot also asks for the lines of that slot's grandchildren, among which are the
-///   children the hole goes to next: their latency overlaps the judging of this level.
-///   @FIGURA_BUSCA@
+///   children the hole goes to next, so their latency overlaps the judging of this level (at 10^6,
+///   -O3: ints 1.55 to 1.13 on fill_drain, 1.42 to 1.19 on hold; records 1.41 to 0.80 and 1.50 to
+///   1.00).
+/// - Not taken: writing the places only while handles are in use (given up after more calls
+///   without one than elements, written again in one pass by the next call through a handle) was
+///   10-18% faster below 10^5 elements, but 1.4-1.8x std::priority_queue on ints at 10^6 where
+///   writing them always is 1.0-1.2x (its descents gained nothing from fetching ahead, for a reason
+///   not found), and it made one call in a while O(n). Aligning the groups of children to lines
+///   and keeping the places apart from the generations changed nothing or lost.
 /// A handle (`Alca`) is an id and a generation; the generation of an id changes when its element
 /// leaves and again when the id is handed out anew, so a handle kept after its element left is told
 /// apart from the element that now has its id. Ids that left are reused, last left first, so the id
@@ -55,10 +58,7 @@
 /// comparisons a level, and the last element climbs back, one a level, which on random keys is
 /// about one level; `alteraChave` at most A·D + 1. The range constructor is linear, at most 2
 /// comparisons an element. `min`, `contem`, `tamanho` O(1), no comparison. Each level moved costs
-/// one move of an element and, while the places are kept, one write of 4 bytes; the call through
-/// a handle that finds them given up (or never written) first writes them all, n writes and no
-/// comparison, amortised O(1) over the calls since (the only cost of a call that is not bounded
-/// by its own work: that one call pays O(n)). Storage grows as a std::vector does
+/// one move of an element and one write of 4 bytes. Storage grows as a std::vector does
 /// (amortised O(1) a call); memory: n slots of T plus a 4-byte id, and 8 bytes per id.
 ///
 /// Exceptions: an allocation that fails leaves the heap as it was. The sifts move elements with
@@ -155,8 +155,7 @@ class FPHeap {
       nos.push_back(No{static_cast<T>(*primeiro), id});
       lugares.push_back(Lugar{id, 0});
     }
-    // No handle has been used yet: the places wait for the first call that needs them.
-    comum::constroiHeap<Aridade>(nos.data(), quantos(), ordem(), semPosicoes(false));
+    comum::constroiHeap<Aridade>(nos.data(), quantos(), ordem(), posiciona());
   }
 
   /// A copy of every element, each under the same handle as in o. Needs a copyable T.
@@ -172,8 +171,6 @@ class FPHeap {
       : nos(std::move(o.nos)),
         lugares(std::move(o.lugares)),
         livre(o.livre),
-        rastreando(o.rastreando),
-        semAlcas(o.semAlcas),
         menor(std::move(o.menor)) {
     o.esvazia();
   }
@@ -183,8 +180,6 @@ class FPHeap {
       nos = std::move(o.nos);
       lugares = std::move(o.lugares);
       livre = o.livre;
-      rastreando = o.rastreando;
-      semAlcas = o.semAlcas;
       menor = std::move(o.menor);
       o.esvazia();
     }
@@ -208,12 +203,7 @@ class FPHeap {
     livre = lugar.indice;
     ++lugar.geracao;
     const Alca a(id, lugar.geracao);
-    if (rastreando) {
-      comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
-      contaSemAlca();
-    } else {
-      comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), semPosicoes(false));
-    }
+    comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
     return a;
   }
 
@@ -238,13 +228,8 @@ class FPHeap {
     if (nos.size() > 1) nos.front() = std::move(nos.back());
     nos.pop_back();
     // The subtrees of the root are heaps, so the hole can go to the bottom first.
-    if (nos.empty()) return m;
-    if (rastreando) {
+    if (!nos.empty())
       comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posicionaDescendo());
-      contaSemAlca();
-    } else {
-      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), semPosicoes(true));
-    }
     return m;
   }
 
@@ -252,8 +237,7 @@ class FPHeap {
   /// and moves up as far as the order asks. `a` stays valid. With asserts off, a `novo` that
   /// comes after is set and sifted up all the same, which may leave the heap out of order (though
   /// nothing outside it is touched): `alteraChave` is the call for either direction.
-  /// Complexity: at most D comparisons, one a level up; plus the places' pass of the file's
-  /// Costs, if they were given up.
+  /// Complexity: at most D comparisons, one a level up.
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   void diminuiChave(Alca a, T novo) {
     No& no = nos[indiceDe(a)];
@@ -265,7 +249,7 @@ class FPHeap {
   /// Effects: the element of `a` becomes `novo`, before or after its value, and moves up or down
   /// as far as the order asks. `a` stays valid.
   /// Complexity: up, one comparison a level, plus one; down, at most A a level, plus one: at
-  /// most A·D + 1; plus the places' pass of the file's Costs, if they were given up.
+  /// most A·D + 1.
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   void alteraChave(Alca a, T novo) {
     nos[indiceDe(a)].valor = std::move(novo);
@@ -279,8 +263,7 @@ class FPHeap {
 
   /// Effects: takes the element of `a` out; `a` is no longer valid. Returns: that element.
   /// Complexity: at most A·D + 1 comparisons: one to see whether the last element, moved into the
-  /// slot, goes up, then one a level up, or as retiraMin down (the usual case); plus the places'
-  /// pass of the file's Costs, if they were given up.
+  /// slot, goes up, then one a level up, or as retiraMin down (the usual case).
   /// Throws: std::invalid_argument if `a` names no element (asserted first), the heap unchanged.
   T remove(Alca a) {
     const std::size_t i = indiceDe(a);
@@ -327,7 +310,7 @@ class FPHeap {
   }
 
   /// The invariant, checked whole: no element comes before its parent; every slot's id is live
-  /// and, while the places are kept, its place names that slot; the free list holds every other id
+  /// and its place names that slot; the free list holds every other id
   /// once, each free. For tests and debugging. Complexity: O(n + ids) time, n - 1 comparisons.
   bool verificaInvariante() const {
     Menor m = menor;
@@ -335,7 +318,7 @@ class FPHeap {
     for (std::size_t i = 0; i < nos.size(); ++i) {
       const Id id = nos[i].id;
       if (id >= lugares.size() || lugares[id].geracao % 2 != 0) return false;
-      if (rastreando && lugares[id].indice != i) return false;
+      if (lugares[id].indice != i) return false;
       const auto p = static_cast<std::size_t>(comum::pai<Aridade>(i + 1));  // 0 for the root
       if (p > 0 && m(nos[i].valor, nos[p - 1].valor)) return false;
     }
@@ -365,15 +348,14 @@ class FPHeap {
     Menor& menor;
     bool operator()(const No& a, const No& b) { return static_cast<bool>(menor(a.valor, b.valor)); }
   };
-  /// The observer of the sifts. With `EscrevePosicoes`, it writes the place of every element a
-  /// sift sets into a slot. In a descent through a heap of `busca` slots (0: no descent, or a
+  /// The observer of the sifts: it writes the place of every element a sift sets into a slot. In
+  /// a descent through a heap of `busca` slots (0: no descent, or a
   /// small heap) it also asks for the grandchildren of that slot: the hole goes on into one of its
   /// children, whose children are among them, so their lines are on the way while the children
   /// are judged. The address depends on the slot alone, not on the answers, so the request goes
   /// out as soon as the slot is known. The hook is forced inline: GCC 12 takes a function that
   /// only asks for lines to have no effect, and drops the calls of the observer that writes no
   /// places (its descents of 10^6 ints went without fetching ahead, 1.47x std::priority_queue).
-  template <bool EscrevePosicoes>
   struct Acompanha : ObservadorVazio {
     const No* base;
     Lugar* lugares;
@@ -381,7 +363,7 @@ class FPHeap {
     template <typename It>
     [[gnu::always_inline]] inline void colocou(It onde) {
       const auto i = static_cast<std::size_t>(onde - base);
-      if constexpr (EscrevePosicoes) lugares[onde->id].indice = static_cast<std::uint32_t>(i);
+      lugares[onde->id].indice = static_cast<std::uint32_t>(i);
       if constexpr (bytesDosNetos <= bytesDeBuscaMaximos) {
         const auto netos = static_cast<std::size_t>(comum::primeiroFilho<Aridade>(
             comum::primeiroFilho<Aridade>(static_cast<std::ptrdiff_t>(i) + 1)));
@@ -410,20 +392,11 @@ class FPHeap {
   std::size_t busca() const {
     return nos.size() * sizeof(No) > bytesSemBusca ? nos.size() : 0;
   }
-  Acompanha<true> posiciona() {
+  Acompanha posiciona() {
     return {{}, nos.data(), lugares.data(), 0};
   }
-  Acompanha<true> posicionaDescendo() {
+  Acompanha posicionaDescendo() {
     return {{}, nos.data(), lugares.data(), busca()};
-  }
-  Acompanha<false> semPosicoes(bool descida) {
-    return {{}, nos.data(), lugares.data(), descida ? busca() : 0};
-  }
-  /// One more call without a handle while the places are kept; past as many as elements held,
-  /// they are given up, so that restoring them (one write an element) costs at most one write a
-  /// call made since.
-  void contaSemAlca() {
-    if (++semAlcas > nos.size()) rastreando = false;
   }
   comum::SlotDeHeap<No*> quantos() const {
     return static_cast<comum::SlotDeHeap<No*>>(nos.size());
@@ -434,18 +407,7 @@ class FPHeap {
   std::size_t indiceDe(Alca a) {
     assert(contem(a) && "FPHeap: a handle whose element has left the heap");
     if (!contem(a)) throw std::invalid_argument("FPHeap: alca de um elemento fora do heap");
-    if (!rastreando) restauraPosicoes();
-    semAlcas = 0;
     return lugares[a.id].indice;
-  }
-  /// The places written again, for a call through a handle after they were given up (or never
-  /// written): one pass over the slots, n writes and no comparison. They were given up only after
-  /// more calls without a handle than elements, so the pass costs at most one write a call made
-  /// since: amortised O(1) a call, though the one call that makes it pays O(n).
-  void restauraPosicoes() {
-    for (std::size_t i = 0; i < nos.size(); ++i)  // the places of nos[0..i) are written
-      lugares[nos[i].id].indice = static_cast<std::uint32_t>(i);
-    rastreando = true;
   }
   comum::SlotDeHeap<No*> slotDe(Alca a) const {
     return static_cast<comum::SlotDeHeap<No*>>(lugares[a.id].indice) + 1;
@@ -461,17 +423,11 @@ class FPHeap {
     nos.clear();
     lugares.clear();
     livre = nenhum;
-    rastreando = false;
-    semAlcas = 0;
   }
 
   std::vector<No> nos;         ///< the slots; nos[0..n) in heap order
   std::vector<Lugar> lugares;  ///< by id; the live ids are exactly those in nos
   Id livre = nenhum;           ///< the free list's head: the id that left last
-  /// Whether the places are kept: lugares[id].indice is the slot of every live id. Off until a
-  /// call through a handle needs them, and again after more calls without one than elements.
-  bool rastreando = false;
-  std::size_t semAlcas = 0;  ///< calls of insere and retiraMin since the last through a handle
   Menor menor;
 };
 
