@@ -18,7 +18,8 @@
 ///   knockout of pairs (comum::primeiroDoGrupo) that compiles to conditional moves; the scan in
 ///   order made three dependent, unpredictable branches and was 20-45% slower (ints at 10^4, -O3:
 ///   1.05 against 0.83; 32-byte records at 10^4, -O2: 1.63 against 1.20). The binary heap on the
-///   same code was slower in every push/pop mix, the 8-ary one in all but the records at 10^6.
+///   same code was slower in every push/pop mix (1.18x to 1.85x the 4-ary's time), the 8-ary one
+///   in most (up to 1.4x) and at most 11% faster in the few where it led, at 10^6.
 /// - Fetching ahead. In a descent through a heap of more than bytesSemBusca of slots, setting an
 ///   element into a slot also asks for the lines of that slot's grandchildren, among which are the
 ///   children the hole goes to next, so their latency overlaps the judging of this level (at 10^6,
