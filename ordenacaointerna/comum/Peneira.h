@@ -16,8 +16,10 @@
 /// strictly after it.
 ///
 /// Questions asked, with the receiver first: going down, depois(least so far, next child) along
-/// the children to pick one (for A = 2: depois(left, right)) and depois(x, child) to go on; going
-/// up, depois(x, parent).
+/// the children to pick one (for A = 2: depois(left, right)), except that a full group of 4
+/// children c1..c4 is a knockout of pairs, depois(c1, c2), depois(c3, c4), then depois(winner of
+/// the first pair, winner of the second), the same A - 1 questions and the same child chosen;
+/// then depois(x, child) to go on; going up, depois(x, parent).
 ///
 /// Costs, for A = 2: peneiraAbaixo at most 2 comparisons a level; peneiraDeBaixo, for a slot
 /// whose subtrees are already heaps, one a level down to the bottom and one a level back up, with
@@ -71,6 +73,24 @@ SlotDeHeap<It> primeiroEntre(It primeiro, SlotDeHeap<It> j, SlotDeHeap<It> u, Or
   return m;
 }
 
+/// The child that comes first among the A children j..j+A-1 of a full group, the earliest one on
+/// ties, as primeiroEntre answers, with A - 1 questions. For A = 4 the two pairs are judged apart
+/// and their winners after: the first two answers do not wait for each other, and the choices
+/// compile to conditional moves, where the scan in order makes three dependent, unpredictable
+/// branches (FPHeap's header has the figures).
+template <int A, typename It, typename Ordem>
+SlotDeHeap<It> primeiroDoGrupo(It primeiro, SlotDeHeap<It> j, Ordem& ordem) {
+  if constexpr (A == 4) {
+    const SlotDeHeap<It> a =
+        j + static_cast<SlotDeHeap<It>>(ordem.depois(primeiro[j - 1], primeiro[j]));
+    const SlotDeHeap<It> b =
+        j + 2 + static_cast<SlotDeHeap<It>>(ordem.depois(primeiro[j + 1], primeiro[j + 2]));
+    return ordem.depois(primeiro[a - 1], primeiro[b - 1]) ? b : a;
+  } else {
+    return primeiroEntre(primeiro, j, j + (A - 1), ordem);
+  }
+}
+
 /// Sifts the element of slot e down within slots e..d. Needs 1 <= e; with no child of e up to d
 /// nothing moves.
 template <int A = 2, typename It, typename Ordem, typename Observador>
@@ -83,7 +103,8 @@ void peneiraAbaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& orde
     if constexpr (A == 2) {
       if (j < d && ordem.depois(primeiro[j - 1], primeiro[j])) ++j;
     } else {
-      j = primeiroEntre(primeiro, j, d - j < A ? d : j + (A - 1), ordem);
+      j = d - j < A - 1 ? primeiroEntre(primeiro, j, d, ordem)
+                        : primeiroDoGrupo<A>(primeiro, j, ordem);
     }
     if (!ordem.depois(x, primeiro[j - 1])) break;
     primeiro[e - 1] = std::move(primeiro[j - 1]);
@@ -113,7 +134,7 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
     if constexpr (A == 2) {
       if (ordem.depois(primeiro[j - 1], primeiro[j])) ++j;
     } else {
-      j = primeiroEntre(primeiro, j, j + (A - 1), ordem);
+      j = primeiroDoGrupo<A>(primeiro, j, ordem);
     }
     primeiro[e - 1] = std::move(primeiro[j - 1]);
     observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
