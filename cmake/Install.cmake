@@ -2,9 +2,9 @@
 # configuration for find_package(ordenacaointerna 2.0), the pkg-config file, the licence, the
 # documents and the programs, each in one of four components (the API reference, when it is
 # built, joins documentacao from Docs.cmake):
-#   biblioteca       the shared library, when the library is built shared, and the licence
-#   desenvolvimento  the headers, the static library or the shared one's link name, the CMake
-#                    package and the pkg-config file
+#   biblioteca       the shared library and the licence, when the library is built shared
+#   desenvolvimento  the headers, the static library (and then the licence) or the shared one's
+#                    link name, the CMake package and the pkg-config file
 #   programas        the programs and their man pages (ORDENACAOINTERNA_INSTALL_PROGRAMS)
 #   documentacao     the README, the changelog and the API reference
 # `cmake --install <build> --component <name>` installs one of them; a plain install, and the
@@ -62,11 +62,16 @@ install(FILES ${PROJECT_BINARY_DIR}/ordenacaointerna.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT desenvolvimento)
 
-# The licence, which travels with the library, and the documents a user of the package reads
-# first.
+# The licence, which travels with the library (in the static archive's component when there is no
+# shared library), and the documents a user of the package reads first.
+if(BUILD_SHARED_LIBS)
+  set(componente_da_licenca biblioteca)
+else()
+  set(componente_da_licenca desenvolvimento)
+endif()
 install(FILES LICENSE
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna
-  COMPONENT biblioteca)
+  COMPONENT ${componente_da_licenca})
 install(FILES README.md CHANGELOG.md
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ordenacaointerna
   COMPONENT documentacao)

@@ -1,3 +1,4 @@
+cmake_policy(VERSION 3.25)
 # The installed package, as another project takes it. Installs a build of ordenacaointerna to a
 # fresh prefix under WORK_DIR, checks the installed layout and that the version is VERSION in the
 # header, the package version file, the .pc file and the man pages, then serves two consumers
@@ -8,8 +9,10 @@
 # REFERENCE on, the API reference); otherwise the library alone is configured and built from
 # SOURCE_DIR with BUILD_SHARED_LIBS=SHARED. With PACKAGE (DEB or TGZ), BUILD_DIR is not installed
 # but packed by cpack (CPACK the program) and the package unpacked instead: the .deb installed by
-# dpkg into a scratch root (DPKG the program), the archive extracted. Run with cmake -P, with
-# CXX the compiler.
+# dpkg into a scratch root (DPKG and DPKG_DEB the programs), each package linted by LINTIAN when
+# given, the archive extracted. MAJOR is the library's major version; SHARED says which form the
+# build made; MULTIARCH, on a multiarch system, its library folder's triplet. Run with cmake -P,
+# with CXX the compiler.
 include(${CMAKE_CURRENT_LIST_DIR}/Roda.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -26,31 +29,63 @@ if(NOT PACKAGE)
   roda(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefixo})
 else()
   roda(${CPACK} -G ${PACKAGE} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/pacotes)
-  if(PACKAGE STREQUAL "DEB")
-    set(padrao *.deb)
-  else()
-    set(padrao *.tar.gz)
-  endif()
-  file(GLOB pacote ${WORK_DIR}/pacotes/${padrao})
-  list(LENGTH pacote quantos)
-  if(NOT quantos EQUAL 1)
-    message(FATAL_ERROR "expected one ${padrao} from cpack -G ${PACKAGE}, found: ${pacote}")
-  endif()
-  message(STATUS "packed ${pacote}")
   set(raiz ${WORK_DIR}/raiz)
   if(PACKAGE STREQUAL "DEB")
+    # One package a component, and a -dbgsym package beside each whose binaries have symbols.
+    file(GLOB pacotes ${WORK_DIR}/pacotes/*.deb ${WORK_DIR}/pacotes/*.ddeb)
+    set(nomes)
+    foreach(pacote IN LISTS pacotes)
+      roda(${DPKG_DEB} --field ${pacote} Package Depends)
+      message(STATUS "packed ${pacote}:\n${saida}")
+      string(REGEX MATCH "Package: ([^\n]*)" _ "${saida}")
+      list(APPEND nomes ${CMAKE_MATCH_1})
+      # The programs load what they need and no more: no headers, no Highway to build with.
+      if(CMAKE_MATCH_1 STREQUAL "ordenacaointerna" AND saida MATCHES "-dev")
+        message(FATAL_ERROR "the programs' package depends on a development package:\n${saida}")
+      endif()
+    endforeach()
+    set(esperados libordenacaointerna-dev ordenacaointerna-doc)
+    if(PROGRAMS)
+      list(APPEND esperados ordenacaointerna)
+    endif()
+    if(SHARED)
+      list(APPEND esperados libordenacaointerna${MAJOR})
+    endif()
+    foreach(nome IN LISTS esperados)
+      if(NOT nome IN_LIST nomes)
+        message(FATAL_ERROR "cpack made no package ${nome}; it made: ${nomes}")
+      endif()
+    endforeach()
+    # Lintian, where it is installed, finds no error in any of them.
+    if(LINTIAN)
+      execute_process(COMMAND ${LINTIAN} --fail-on error ${pacotes}
+        RESULT_VARIABLE resultado OUTPUT_VARIABLE relato ERROR_VARIABLE relato)
+      message(STATUS "lintian:\n${relato}")
+      if(NOT resultado EQUAL 0)
+        message(FATAL_ERROR "lintian found errors in the packages:\n${relato}")
+      endif()
+    else()
+      message(STATUS "lintian not found: the packages are not linted")
+    endif()
     # A dpkg database of its own, so that nothing of the machine's is read or changed; the
-    # libraries the package depends on are the machine's, outside the scratch root.
+    # libraries the packages depend on are the machine's, outside the scratch root.
     file(MAKE_DIRECTORY ${raiz}/var/lib/dpkg/info ${raiz}/var/lib/dpkg/updates)
     file(TOUCH ${raiz}/var/lib/dpkg/status)
     roda(${DPKG} --root=${raiz} --admindir=${raiz}/var/lib/dpkg --log=${WORK_DIR}/dpkg.log
-         --force-not-root --force-depends --install ${pacote})
-    roda(${DPKG} --root=${raiz} --admindir=${raiz}/var/lib/dpkg --status ordenacaointerna)
-    if(NOT saida MATCHES "\nVersion: ${VERSION}\n" OR NOT saida MATCHES "Status: install ok installed")
-      message(FATAL_ERROR "dpkg does not hold ordenacaointerna ${VERSION} installed:\n${saida}")
-    endif()
+         --force-not-root --force-depends --install ${pacotes})
+    foreach(nome IN LISTS nomes)
+      roda(${DPKG} --root=${raiz} --admindir=${raiz}/var/lib/dpkg --status ${nome})
+      if(NOT saida MATCHES "\nVersion: ${VERSION}\n" OR NOT saida MATCHES "Status: install ok installed")
+        message(FATAL_ERROR "dpkg does not hold ${nome} ${VERSION} installed:\n${saida}")
+      endif()
+    endforeach()
     set(prefixo ${raiz}/usr)
   else()
+    file(GLOB pacote ${WORK_DIR}/pacotes/*.tar.gz)
+    list(LENGTH pacote quantos)
+    if(NOT quantos EQUAL 1)
+      message(FATAL_ERROR "expected one .tar.gz from cpack -G TGZ, found: ${pacote}")
+    endif()
     file(MAKE_DIRECTORY ${raiz})
     file(ARCHIVE_EXTRACT INPUT ${pacote} DESTINATION ${raiz})
     set(prefixo ${raiz}/ordenacaointerna-${VERSION}-Linux)
@@ -66,6 +101,10 @@ if(NOT quantos EQUAL 1)
 endif()
 get_filename_component(libdir ${arquivos} DIRECTORY)
 message(STATUS "installed ${arquivos}")
+# On a multiarch system, the library's folder is the distribution's.
+if(MULTIARCH AND NOT libdir STREQUAL "lib/${MULTIARCH}")
+  message(FATAL_ERROR "the library went to ${libdir}, not lib/${MULTIARCH}")
+endif()
 
 set(esperados
   include/ordenacaointerna/items/Item.h include/ordenacaointerna/items/MeuItem.h
@@ -78,12 +117,17 @@ set(esperados
 if(REFERENCE)
   list(APPEND esperados share/doc/ordenacaointerna/api/index.html)
 endif()
+# The Debian packages hold their man pages compressed, as Debian policy asks.
+set(sufixo_dos_manuais "")
+if(PACKAGE STREQUAL "DEB")
+  set(sufixo_dos_manuais ".gz")
+endif()
 set(manuais)
 foreach(programa IN LISTS PROGRAMS)
   list(APPEND esperados bin/${programa})
   if(EXISTS ${SOURCE_DIR}/docs/man/${programa}.1.in)
-    list(APPEND esperados share/man/man1/${programa}.1)
-    list(APPEND manuais share/man/man1/${programa}.1)
+    list(APPEND esperados share/man/man1/${programa}.1${sufixo_dos_manuais})
+    list(APPEND manuais share/man/man1/${programa}.1${sufixo_dos_manuais})
   endif()
 endforeach()
 foreach(instalado IN LISTS esperados)
@@ -92,7 +136,13 @@ foreach(instalado IN LISTS esperados)
   endif()
 endforeach()
 foreach(manual IN LISTS manuais)
-  file(STRINGS ${prefixo}/${manual} cabecalho LIMIT_COUNT 1)
+  if(manual MATCHES "\\.gz$")
+    find_program(GZIP gzip REQUIRED)
+    roda(${GZIP} -dc ${prefixo}/${manual})
+    string(REGEX MATCH "^[^\n]*" cabecalho "${saida}")
+  else()
+    file(STRINGS ${prefixo}/${manual} cabecalho LIMIT_COUNT 1)
+  endif()
   if(NOT cabecalho MATCHES "\"ordenacaointerna ${VERSION}\"")
     message(FATAL_ERROR "${manual} does not name version ${VERSION}: ${cabecalho}")
   endif()

@@ -4,8 +4,7 @@
 #include "Tarefas.h"
 #include "ordenacaointerna/configuracao/Versao.h"
 
-static_assert(ORDENACAOINTERNA_VERSAO_MAIOR == 1 && ORDENACAOINTERNA_VERSAO_MENOR >= 1,
-              "needs ordenacaointerna 1.1 or later");
+static_assert(ORDENACAOINTERNA_VERSAO_MAIOR == 2, "needs ordenacaointerna 2");
 
 int main() {
   std::cout << "ordenacaointerna " << ORDENACAOINTERNA_VERSAO << '\n' << planejaTarefas();

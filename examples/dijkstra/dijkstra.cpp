@@ -2,6 +2,7 @@
 // found to it lowers its distance in place through its handle (diminuiChave), where a heap
 // without handles would take a second copy and skip the stale one later.
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct MaisPerto {
 
 }  // namespace
 
-int main() {
+int main() try {
   const char* const nomes[] = {"Recife", "Olinda", "Paulista", "Igarassu", "Goiana", "Itamaraca"};
   const std::vector<std::vector<Estrada>> estradas = {
       {{1, 7}, {2, 20}, {3, 35}},  // Recife
@@ -61,6 +62,10 @@ int main() {
   for (std::size_t c = 0; c < estradas.size(); ++c)
     std::printf("%s: %d km\n", nomes[c], km[c]);
   std::printf("distances lowered in the heap: %d\n", diminuicoes);
+} catch (const std::exception& e) {
+  // FPHeap throws on misuse (std::out_of_range, std::invalid_argument) and when it cannot grow.
+  std::fprintf(stderr, "%s\n", e.what());
+  return 1;
 }
 // Writes:
 //   Recife: 0 km

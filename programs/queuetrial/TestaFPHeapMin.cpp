@@ -9,6 +9,7 @@
 #include "ordenacaointerna/heap/FPHeapMin.h"
 #include "ordenacaointerna/items/MeuItem.h"
 #include "programs/LeInteiro.h"
+#include "programs/SaidaPadrao.h"
 
 namespace cap4 {
 
@@ -58,8 +59,7 @@ void escreveUso(const char* nome, std::ostream& saida) {
 
 void TestaFPHeapMin::help(const char* nome) {
   escreveUso(nome, std::cout);
-  std::cout << std::flush;
-  std::exit(0);
+  std::exit(terminaSaidaPadrao(0));
 }
 
 void TestaFPHeapMin::ajuda(const char* nome, std::ostream& saida) {
@@ -70,7 +70,7 @@ void TestaFPHeapMin::ajuda(const char* nome, std::ostream& saida) {
 void TestaFPHeapMin::main(int argc, char** argv) {
   const char* nome = argc > 0 && argv[0] != nullptr ? argv[0] : "queuetrial";
   if (argc != 2) help(nome);
-  const int status = executa(argv[1], std::cin, std::cout, nome);
+  const int status = terminaSaidaPadrao(executa(argv[1], std::cin, std::cout, nome));
   if (status != 0) std::exit(status);
 }
 

@@ -10,6 +10,7 @@
 #include "ordenacaointerna/partialsort/MetodosParciais.h"
 #include "ordenacaointerna/permutation/PermutacaoRandomica.h"
 #include "programs/LeInteiro.h"
+#include "programs/SaidaPadrao.h"
 
 namespace cap4 {
 
@@ -106,7 +107,7 @@ int rodaUmTeste(std::istream& entrada, std::ostream& saida) {
 }  // namespace
 
 void TestaOrdenacaoParcial::main(int argc, char** argv) {
-  const int status = executaPrograma(argc, argv, std::cin, std::cout);
+  const int status = terminaSaidaPadrao(executaPrograma(argc, argv, std::cin, std::cout));
   if (status != 0) std::exit(status);
 }
 

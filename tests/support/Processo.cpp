@@ -1,10 +1,10 @@
 #include "tests/support/Processo.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -51,7 +51,7 @@ bool sobExecutor() {
 }
 
 Resultado executa(const std::string& diretorio, const std::vector<std::string>& argumentos,
-                  const std::string& entrada) {
+                  const std::string& entrada, bool saidaRecusada) {
   std::vector<std::string> linha = executor();
   linha.insert(linha.end(), argumentos.begin(), argumentos.end());
   std::vector<char*> argv(linha.size() + 1, nullptr);
@@ -62,12 +62,23 @@ Resultado executa(const std::string& diretorio, const std::vector<std::string>& 
   if (write(fdEntrada, entrada.data(), entrada.size()) != static_cast<ssize_t>(entrada.size()))
     throw std::runtime_error("could not write the input file");
   lseek(fdEntrada, 0, SEEK_SET);
-  const int fdSaida = arquivoTemporario();
+  int fdSaida = -1;
+  if (saidaRecusada) {
+    // A pipe with no reader: every write fails (EPIPE, SIGPIPE ignored in the child), as on a
+    // full disk, wherever the tests run.
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    close(fds[0]);
+    fdSaida = fds[1];
+  } else {
+    fdSaida = arquivoTemporario();
+  }
   const int fdErros = arquivoTemporario();
 
   const pid_t filho = fork();
   if (filho < 0) throw std::runtime_error("fork failed");
   if (filho == 0) {
+    if (saidaRecusada) std::signal(SIGPIPE, SIG_IGN);
     dup2(fdEntrada, STDIN_FILENO);
     dup2(fdSaida, STDOUT_FILENO);
     dup2(fdErros, STDERR_FILENO);
@@ -79,7 +90,11 @@ Resultado executa(const std::string& diretorio, const std::vector<std::string>& 
   waitpid(filho, &estado, 0);
 
   Resultado resultado;
-  resultado.saida = leTudo(fdSaida);
+  if (saidaRecusada) {
+    close(fdSaida);
+  } else {
+    resultado.saida = leTudo(fdSaida);
+  }
   resultado.erros = leTudo(fdErros);
   resultado.status = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return resultado;

@@ -16,9 +16,10 @@ struct Resultado {
 };
 
 // Runs argumentos[0] (a path such as "./queuetrial") from the folder `diretorio`, so that the
-// program sees argv[0] exactly as given, under a runner too.
+// program sees argv[0] exactly as given, under a runner too. With `saidaRecusada`, every write to
+// the program's standard output fails, as to a full disk, and `saida` is left empty.
 Resultado executa(const std::string& diretorio, const std::vector<std::string>& argumentos,
-                  const std::string& entrada);
+                  const std::string& entrada, bool saidaRecusada = false);
 
 // Whether a runner is set; under one, `erros` holds its report.
 bool sobExecutor();
