@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Turns runs of the op/ and sel/ benchmarks (bench/OrdenaParcialBench.cpp) into the tables of
-docs/benchmarks.md and checks the targets of ordenaParcial and selecionaNesimo.
+"""Turns runs of ordenaParcial's grid (bench/GradeOrdenaParcial.cpp, or the suite's op/ and sel/
+benchmarks, which name theirs alike) into the ordenaParcial section of docs/benchmarks.md.
 
-    informe_ordenaparcial.py [--grafico PLOT.png] RESULTS.json [MORE.json ...]
+    informe_ordenaparcial.py [--grafico PLOT.png] [--documento docs/benchmarks.md] RESULTS.json ...
 
-Each file is the JSON output of a run with repetitions (the median of each benchmark is taken,
-and its spread, min to max, over the repetitions); an entry of a later file replaces the same
-entry of an earlier one. Prints, in Markdown, one table a type, shape and n (milliseconds, the
-ratio to the reference in brackets), the spread, and every target that is missed. With
---grafico, also plots time against k for random int at the largest n (with gnuplot; without it,
-one line says the plot is left out).
+Each file is one run's JSON (a median per entry); its "otimizacao" context (O2, O3) labels its
+entries, a file without one counting as O3 (the suite's Release build), and an entry of a later
+file replaces the same entry of an earlier one. For every call of ours (ordenaParcial or
+selecionaNesimo, each order's row, each type, shape, n and k) the ratio is its median over the
+best median among the peers that accept the same call (bench/GradeOrdenaParcial.h says which).
+Prints in Markdown the summary (the worst ratio of each level and n), every case more than 5%
+behind with its reason where one was measured (MOTIVOS below), the targets on random keys, and
+the worst ratio of each type and shape. With --documento, the text also replaces what lies
+between the two ordenaParcial markers of that file. With --grafico, plots time against k for
+random int32 at the largest n (with gnuplot; without it, one line says the plot is left out).
 """
 import json
 import os
@@ -20,153 +24,214 @@ import sys
 import tempfile
 from collections import defaultdict
 
-STD = ["std::partial_sort", "std::nth_element+sort"]
-OURS_OP = ["ordenaParcial<less>", "ordenaParcial<lambda>"]
-OURS_SEL = ["selecionaNesimo<less>", "selecionaNesimo<lambda>"]
-FULL = ["std::sort", "pdqsort", "vqsort"]
-ARITHMETIC = ["int", "double", "uint64"]
-NAME = re.compile(r"^(op|sel)/([^/]+)/([^/]+)/([^/]+)/n:(\d+)/k:(\d+)")
+NAME = re.compile(r"^(op|sel)/([^/]+)/([^/]+)/([^/]+)/n:(\d+)/k:(\d+)(/|$)")
+OURS = {"op": "ordenaParcial", "sel": "selecionaNesimo"}
+PARTIAL_PEERS = ["std::partial_sort", "std::nth_element+sort"]
+FULL_PEERS = ["std::sort", "pdqsort", "pdqsort_branchless", "vqsort"]
+ARITHMETIC = ["int32", "uint32", "int64", "float", "double"]
+BEHIND = 1.05       # a case more than 5% behind its best peer is listed
+BEHIND_SMALL = 1.20  # at n = 100 the bar is 20%
+BEGIN = "<!-- ordenaParcial: begin (bench/informe_ordenaparcial.py writes this part) -->"
+END = "<!-- ordenaParcial: end -->"
+
+# The reasons of the cases that were measured and could not be won: (level, pattern over
+# "kind/contender/type/shape/n:<n>/k:<k>", reason). A listed case that matches one gets it.
+MOTIVOS = []
 
 
 def load(paths):
-    """{(kind, contender, type, shape, n, k): (median ms, min ms, max ms)}, and the coefficients of
-    variation of the runs that kept only their aggregates, by the same key."""
-    runs = defaultdict(list)
-    medians = {}
-    cvs = {}
+    """{(level, kind, contender, type, shape, n, k): median us}, and the peers left out:
+    {same key: their ratio at the n before}."""
+    medians, pruned = {}, {}
     for path in paths:
         with open(path) as f:
             data = json.load(f)
-        seen = set()
+        level = data.get("context", {}).get("otimizacao", "O3")
         for b in data["benchmarks"]:
             m = NAME.match(b.get("run_name", b["name"]))
             if not m:
                 continue
-            kind, who, tipo, shape, n, k = m.groups()
-            key = (kind, who, tipo, shape, int(n), int(k))
-            ms = b["real_time"] / 1000.0  # the suite reports microseconds
-            if key not in seen:  # a later file replaces the entry
-                seen.add(key)
-                runs[key] = []
+            kind, who, tipo, shape, n, k, _ = m.groups()
+            key = (level, kind, who, tipo, shape, int(n), int(k))
+            if b.get("podado"):
+                pruned[key] = b.get("razao_anterior", 0)
                 medians.pop(key, None)
-                cvs.pop(key, None)
-            if b.get("run_type") == "aggregate":
-                if b.get("aggregate_name") == "median":
-                    medians[key] = ms
-                elif b.get("aggregate_name") == "cv":
-                    cvs[key] = b["real_time"]  # a fraction, whatever the time unit
-            else:
-                runs[key].append(ms)
-    result = {}
-    for key in set(runs) | set(medians):
-        times = sorted(runs.get(key, []))
-        median = medians.get(key, times[len(times) // 2] if times else None)
-        if median is None:
+                continue
+            if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+                continue
+            unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b.get("time_unit", "us")]
+            medians[key] = b["real_time"] * unit
+            pruned.pop(key, None)
+    return medians, pruned
+
+
+def row_of(who):
+    return "<less>" if who.endswith("<less>") else "<lambda>"
+
+
+def peers_of(kind, row, tipo):
+    """The peers that accept a call of ours in this row: (name, whether it runs at k = n only)."""
+    # Double's peers take the NaN-last lambda in both rows (bench/GradeOrdenaParcial.h).
+    prow = "<lambda>" if tipo == "double" else row
+    names = [(p + prow, False) for p in PARTIAL_PEERS]
+    if kind == "sel":
+        names.append(("std::nth_element" + prow, False))
+    names += [(p + prow, True) for p in FULL_PEERS if p != "vqsort"]
+    if row == "<less>":
+        names.append(("vqsort<less>", True))
+    return names
+
+
+def cases(medians):
+    """Each call of ours with its best peer: a list of dicts."""
+    out = []
+    for (level, kind, who, tipo, shape, n, k), t in medians.items():
+        if not who.startswith(OURS[kind]):
             continue
-        result[key] = (median, times[0] if times else median, times[-1] if times else median)
-    return result, cvs
+        row = row_of(who)
+        best, best_name = None, None
+        for peer, full in peers_of(kind, row, tipo):
+            peer_kind = "sel" if peer.startswith("std::nth_element<") else "op"
+            x = medians.get((level, peer_kind, peer, tipo, shape, n, n if full else k))
+            if x is not None and (best is None or x < best):
+                best, best_name = x, peer
+        out.append(dict(level=level, kind=kind, who=who, tipo=tipo, shape=shape, n=n, k=k, t=t,
+                        best=best, peer=best_name, ratio=t / best if best else None))
+    return out
 
 
-def fmt(x):
-    return f"{x:.2f}" if x >= 0.1 else f"{x:.3f}"
+def fmt_us(x):
+    if x >= 1000:
+        return f"{x / 1000:.2f} ms"
+    return f"{x:.2f} us" if x >= 1 else f"{x * 1000:.0f} ns"
 
 
-def main(paths):
-    r, cvs = load(paths)
-    groups = sorted({(t, s, n) for (_, _, t, s, n, _) in r})
-    misses, spreads = [], []
-    for key, (med, lo, hi) in r.items():
-        if med > 0 and hi > lo:
-            spreads.append((hi - lo) / med)
-    variacoes = sorted(cvs.values())
-    for tipo, shape, n in groups:
-        ks = sorted({k for (_, _, t, s, nn, k) in r if (t, s, nn) == (tipo, shape, n)})
-        get = lambda kind, who, k: r.get((kind, who, tipo, shape, n, k), (None,))[0]
-        cols = OURS_OP + STD + OURS_SEL + ["std::nth_element"]
-        print(f"\n**{tipo}**, {shape}, n = {n} (ms; in brackets the ratio to the faster std way, "
-              "or to std::nth_element)\n")
-        print("| k | " + " | ".join(cols) + " |")
-        print("|---" * (len(cols) + 1) + "|")
-        for k in ks:
-            std = [x for x in (get("op", c, k) for c in STD) if x is not None]
-            best = min(std) if std else None
-            nth = get("sel", "std::nth_element", k)
-            cells = []
-            for c in cols:
-                kind = "sel" if c in OURS_SEL or c == "std::nth_element" else "op"
-                x = get(kind, c, k)
-                ref = nth if kind == "sel" else best
-                if x is None:
-                    cells.append("–")
-                elif c in OURS_OP + OURS_SEL and ref:
-                    cells.append(f"{fmt(x)} ({x / ref:.2f})")
-                else:
-                    cells.append(fmt(x))
-            print(f"| {k} | " + " | ".join(cells) + " |")
-            # The targets: no slower than the reference anywhere, and more on random numbers.
-            arit = shape == "random" and tipo in ARITHMETIC
-
-            def limite_op(c):
-                if arit and c.endswith("<lambda>") and k >= n // 100:
-                    return 0.7
-                if arit and c.endswith("<less>") and k >= n // 10:
-                    return 0.4
-                return 1.0
-
-            def limite_sel(c):
-                if arit:
-                    return 0.7 if c.endswith("<lambda>") else 0.5
-                return 1.0
-
-            for kind, quem, ref, limite in (("op", OURS_OP, best, limite_op),
-                                            ("sel", OURS_SEL, nth, limite_sel)):
-                for c in quem:
-                    x = get(kind, c, k)
-                    if x is None or ref is None:
-                        continue
-                    if x / ref > limite(c):
-                        misses.append(f"{kind} {c} {tipo} {shape} n={n} k={k}: {x / ref:.2f}x "
-                                      f"(target {limite(c)})")
-        full = {c: get("op", c, n) for c in FULL + OURS_OP}
-        if full.get("std::sort") is not None:
-            parts = [f"{c} {fmt(full[c])}" for c in FULL if full[c] is not None]
-            line = "At k = n: " + ", ".join(parts)
-            lam, pdq = full.get("ordenaParcial<lambda>"), full.get("pdqsort")
-            less, vq = full.get("ordenaParcial<less>"), full.get("vqsort")
-            if lam and pdq:
-                line += f"; ordenaParcial<lambda> / pdqsort = {lam / pdq:.2f}"
-                if shape == "random" and tipo == "int" and lam / pdq > 1.1:
-                    misses.append(f"op lambda {tipo} random n={n} k=n: {lam / pdq:.2f}x of pdqsort (target 1.1)")
-            if less and vq:
-                line += f", ordenaParcial<less> / VQSort = {less / vq:.2f}"
-                if shape == "random" and arit and less / vq > 1.2:
-                    misses.append(f"op less {tipo} random n={n} k=n: {less / vq:.2f}x of VQSort (target 1.2)")
-            print("\n" + line + ".")
-    spreads.sort()
-    if spreads:
-        print(f"\nSpread over the repetitions, (max - min) / median: median "
-              f"{100 * spreads[len(spreads) // 2]:.1f}%, 90th percentile "
-              f"{100 * spreads[int(0.9 * (len(spreads) - 1))]:.1f}%, largest {100 * spreads[-1]:.0f}%.")
-    if variacoes:
-        print(f"\nCoefficient of variation over the repetitions (runs that kept only their "
-              f"aggregates): median {100 * variacoes[len(variacoes) // 2]:.1f}%, 90th percentile "
-              f"{100 * variacoes[int(0.9 * (len(variacoes) - 1))]:.1f}%, largest "
-              f"{100 * variacoes[-1]:.0f}%.")
-    print("\nTargets missed:" if misses else "\nEvery target met.")
-    for m in misses:
-        print("- " + m)
+def name_of(c):
+    return f"{c['kind']}/{c['who']}/{c['tipo']}/{c['shape']}/n:{c['n']}/k:{c['k']}"
 
 
-def grafico(paths, saida):
-    """Time against k, random int, the largest n, for ordenaParcial and the two std ways."""
-    r, _ = load(paths)
-    ns = [n for (kind, _, t, s, n, _) in r if t == "int" and s == "random"]
+def reason(c):
+    nome = name_of(c)
+    for level, pattern, texto in MOTIVOS:
+        if level in (c["level"], "*") and re.search(pattern, nome):
+            return texto
+    return None
+
+
+def bar(n):
+    return BEHIND_SMALL if n <= 100 else BEHIND
+
+
+def report(medians, pruned):
+    cs = [c for c in cases(medians) if c["ratio"] is not None]
+    levels = sorted({c["level"] for c in cs})
+    lines = []
+    p = lines.append
+    if not cs:
+        p("No results of ordenaParcial or selecionaNesimo with a peer to compare.")
+        return "\n".join(lines)
+    ns = sorted({c["n"] for c in cs})
+    p("Worst ratio of ours to the best peer that accepts the same call, by optimisation level and "
+      "n (over every type, shape, k and order; the cases behind, the bar's count):\n")
+    p("| level | " + " | ".join(f"n = {n}" for n in ns) + " |")
+    p("|---" * (len(ns) + 1) + "|")
+    for level in levels:
+        cells = []
+        for n in ns:
+            sub = [c for c in cs if c["level"] == level and c["n"] == n]
+            if not sub:
+                cells.append("–")
+                continue
+            worst = max(sub, key=lambda c: c["ratio"])
+            behind = sum(1 for c in sub if c["ratio"] > bar(n))
+            cells.append(f"{worst['ratio']:.2f} ({behind} of {len(sub)} over {bar(n):.2f})")
+        p(f"| {level} | " + " | ".join(cells) + " |")
+    p(f"\nCases measured: {len(cs)}; peers left out as far behind at the n before: {len(pruned)}.")
+
+    behind = sorted((c for c in cs if c["ratio"] > BEHIND),
+                    key=lambda c: (c["level"], c["n"], -c["ratio"]))
+    if behind:
+        p(f"\nEvery case more than 5% behind its best peer ({len(behind)}; at n = 100 the bar is "
+          f"20%, so those up to 1.20 are marked within it):\n")
+        for c in behind:
+            within = " (within n = 100's bar)" if c["n"] <= 100 and c["ratio"] <= BEHIND_SMALL \
+                else ""
+            why = reason(c)
+            p(f"- {c['level']} {name_of(c)}: {c['ratio']:.2f}x {c['peer']} "
+              f"({fmt_us(c['t'])} against {fmt_us(c['best'])}){within}"
+              + (f". {why}" if why else ""))
+    else:
+        p("\nNo case is more than 5% behind its best peer.")
+
+    # The targets on random arithmetic keys, against the standard ways, from n = 10^6.
+    misses, checked = [], 0
+    for c in cs:
+        if c["shape"] != "random" or c["tipo"] not in ARITHMETIC or c["n"] < 1000000:
+            continue
+        row = row_of(c["who"])
+        prow = "<lambda>" if c["tipo"] == "double" else row
+        key = lambda who, kind="op": medians.get(
+            (c["level"], kind, who, c["tipo"], c["shape"], c["n"], c["k"]))
+        if c["kind"] == "op":
+            std = [x for x in (key(s + prow) for s in PARTIAL_PEERS) if x is not None]
+            if row == "<less>" and c["k"] >= c["n"] // 10:
+                target = 0.4
+            elif row == "<lambda>" and c["k"] >= c["n"] // 100:
+                target = 0.7
+            else:
+                continue
+        else:
+            std = [x for x in [key("std::nth_element" + prow, "sel")] if x is not None]
+            target = 0.5 if row == "<less>" else 0.7
+        if not std:
+            continue
+        checked += 1
+        r = c["t"] / min(std)
+        if r > target:
+            misses.append(f"- {c['level']} {name_of(c)}: {r:.2f}x the best std way (target {target})")
+    p(f"\nTargets on random arithmetic keys at n >= 10^6 (std::less<> <= 0.4x the best std way at "
+      f"k >= n/10, a lambda <= 0.7x at k >= n/100, selection <= 0.5x and 0.7x std::nth_element): "
+      f"{checked} cases, " + (f"{len(misses)} missed:" if misses else "every one met."))
+    lines.extend(misses)
+
+    # The worst ratio of each type and shape, per level, over n >= 1000 and at n = 100.
+    tipos = [t for t in ARITHMETIC + ["record", "string", "pointer"] if any(c["tipo"] == t for c in cs)]
+    shapes = sorted({c["shape"] for c in cs})
+    for level in levels:
+        for titulo, filtro in (("n >= 1000", lambda n: n >= 1000), ("n = 100", lambda n: n <= 100)):
+            sub = [c for c in cs if c["level"] == level and filtro(c["n"])]
+            if not sub:
+                continue
+            p(f"\nWorst ratio by type and shape, {level}, {titulo} (ordenaParcial / "
+              f"selecionaNesimo, over k, n and both orders):\n")
+            p("| shape | " + " | ".join(tipos) + " |")
+            p("|---" * (len(tipos) + 1) + "|")
+            for s in shapes:
+                cells = []
+                for t in tipos:
+                    vals = []
+                    for kind in ("op", "sel"):
+                        rs = [c["ratio"] for c in sub if (c["tipo"], c["shape"], c["kind"]) ==
+                              (t, s, kind)]
+                        vals.append(f"{max(rs):.2f}" if rs else "–")
+                    cells.append(" / ".join(vals))
+                p(f"| {s} | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def grafico(medians, saida):
+    """Time against k, random int32, the largest n, the O3 run (or the only one)."""
+    ns = [key[5] for key in medians if key[3] == "int32" and key[4] == "random"]
     if not ns:
-        print("no random int results: the plot is left out")
+        print("no random int32 results: the plot is left out")
         return
     n = max(ns)
-    quem = OURS_OP + STD
-    ks = sorted({k for (kind, _, t, s, nn, k) in r if (t, s, nn) == ("int", "random", n)})
+    levels = sorted({key[0] for key in medians if key[3] == "int32" and key[5] == n})
+    level = "O3" if "O3" in levels else levels[0]
+    quem = [("op", "ordenaParcial<less>"), ("op", "ordenaParcial<lambda>"),
+            ("op", "std::partial_sort<less>"), ("op", "std::nth_element+sort<less>")]
+    ks = sorted({key[6] for key in medians
+                 if key[0] == level and key[3:6] == ("int32", "random", n) and key[6] < n} | {n})
     if not shutil.which("gnuplot"):
         print("gnuplot not found: the plot is left out")
         return
@@ -175,27 +240,44 @@ def grafico(paths, saida):
         with open(dados, "w") as f:
             for k in ks:
                 linha = [str(k)]
-                for c in quem:
-                    x = r.get(("op", c, "int", "random", n, k))
-                    linha.append(f"{x[0]:.4f}" if x else "NaN")
+                for kind, c in quem:
+                    x = medians.get((level, kind, c, "int32", "random", n, k))
+                    linha.append(f"{x / 1000:.4f}" if x else "NaN")
                 f.write(" ".join(linha) + "\n")
         curvas = ", ".join(f"'{dados}' using 1:{i + 2} with linespoints title '{c}' noenhanced"
-                           for i, c in enumerate(quem))
-        expoente = len(str(n)) - 1
+                           for i, (_, c) in enumerate(quem))
         comandos = (f"set terminal pngcairo size 800,500; set output '{saida}';"
                     f"set logscale xy; set xlabel 'k'; set ylabel 'ms (median)';"
-                    f"set title 'n = 10^{{{expoente}}} random int'; set key top left;"
+                    f"set title 'n = {n} random int32, -{level}'; set key top left;"
                     f"plot {curvas}")
         subprocess.run(["gnuplot", "-e", comandos], check=True)
 
 
-if __name__ == "__main__":
-    argumentos = sys.argv[1:]
-    destino = None
-    if argumentos[:1] == ["--grafico"]:
-        destino, argumentos = argumentos[1], argumentos[2:]
-    if not argumentos:
+def main(argv):
+    destino = documento = None
+    while argv[:1] in (["--grafico"], ["--documento"]):
+        if argv[0] == "--grafico":
+            destino = argv[1]
+        else:
+            documento = argv[1]
+        argv = argv[2:]
+    if not argv:
         sys.exit(__doc__)
-    main(argumentos)
+    medians, pruned = load(argv)
+    texto = report(medians, pruned)
+    print(texto)
+    if documento:
+        with open(documento) as f:
+            atual = f.read()
+        if BEGIN not in atual or END not in atual:
+            sys.exit(f"{documento} has no ordenaParcial markers")
+        antes, resto = atual.split(BEGIN, 1)
+        _, depois = resto.split(END, 1)
+        with open(documento, "w") as f:
+            f.write(antes + BEGIN + "\n\n" + texto + "\n\n" + END + depois)
     if destino:
-        grafico(argumentos, destino)
+        grafico(medians, destino)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

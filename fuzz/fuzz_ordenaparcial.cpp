@@ -4,12 +4,14 @@
 // keys with many repeats. With a consistent order the result is checked against std::sort; with a
 // faulty one the bytes left after the keys give the answers (the keys decide once they run out),
 // and the call must end within its counted bound, touch nothing outside the range and keep its
-// elements. Doubles keep their elements, and on the vectorized path come out with NaN last.
+// elements. Doubles (zeros of both signs, infinities and NaN with assorted payloads among them)
+// keep their elements bit for bit, and on the vectorized path come out with NaN last.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -62,12 +64,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     std::vector<double> chaves;
     chaves.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-      const unsigned b = bytes.le() % (distintas + 1);
-      chaves.push_back(b == distintas ? std::numeric_limits<double>::quiet_NaN()
-                                      : static_cast<double>(b));
+      // Above the `distintas` numbers (0 among them): a NaN with the byte's payload, -0.0, and an
+      // infinity of either sign.
+      const unsigned b = bytes.le() % (distintas + 4);
+      double x = static_cast<double>(b);
+      if (b == distintas) {
+        const std::uint64_t bits =
+            0x7FF8000000000000ull | bytes.le() | (bytes.le() % 2 == 0 ? 0 : 0x8000000000000000ull);
+        std::memcpy(&x, &bits, sizeof x);
+      } else if (b == distintas + 1) {
+        x = -0.0;
+      } else if (b > distintas + 1) {
+        x = b == distintas + 2 ? std::numeric_limits<double>::infinity()
+                               : -std::numeric_limits<double>::infinity();
+      }
+      chaves.push_back(x);
     }
     const std::vector<double> saida = roda(chaves, k, seleciona, std::less<>());
-    if (!teste::mesmosElementos(chaves, saida)) falha("elements lost", n, k, escolha);
+    if (!teste::mesmosBits(chaves, saida)) falha("elements changed", n, k, escolha);
     if (!op::rapido::vetorizavel<std::vector<double>::iterator, std::less<>>()) return 0;
     // The vectorized path puts NaN after every number.
     std::vector<double> esperado = chaves;

@@ -1,6 +1,7 @@
 # A call with a wrong type refused at compile time with one message that names the requirement.
 # Compiles SOURCE with CXX (the flags after -std=c++17 and the include folders INCLUDES, comma-
-# separated), which must fail with exactly one error, the message its "// espera: " line names.
+# separated), which must fail with exactly one error, the message its "// espera: " line names,
+# from a static assertion (g++ writes "static assertion failed", clang 14 "static_assert failed").
 # Run with cmake -P.
 file(STRINGS ${SOURCE} linha REGEX "^// espera: " LIMIT_COUNT 1)
 string(REGEX REPLACE "^// espera: " "" esperada "${linha}")

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -67,7 +68,15 @@ const Sequencia sequencias[] = {
     // Slot 4 (11) is below 10; the last element, 4, moved into it, must go up past 10.
     {"remove where the last element goes up", {1, 10, 2, 11, 12, 3, 4}, "x3 - - - - - -"},
     {"remove the only element", {6}, "x0 +2 -"},
+    // In a 4-ary heap, once slot 10 (3) has left, slot 2's children are slots 6..9, the last of
+    // them the last slot: the sift of the raised slot 2 must look no further, though the storage
+    // past the last slot still holds the 3 that left.
+    {"change where the last children fill their group",
+     {0, 1, 2, 5, 6, 50, 51, 52, 53, 3},
+     "x9 a1=100 - - - - - - - - -"},
     {"handles reused after removal", {}, "+5 +6 x0 +7 x2 +8 d3=1 - -"},
+    // Two decreases with more calls than elements between them.
+    {"decreases far apart", {4, 8}, "d1=2 +9 +1 - +6 - +3 d2=0 - - - -"},
     {"copies, assignment and moves keep the handles",
      {4, 2, 6},
      "c d2=1 = x0 m +0 d3=-1 c - - m -"},
@@ -143,6 +152,54 @@ TEST(FPHeap, HandlesAcrossGrowthAndRemoval) {
     EXPECT_EQ(heap.retiraMin(), 5000 + i);
   EXPECT_TRUE(heap.vazia());
   EXPECT_TRUE(heap.verificaInvariante());
+}
+
+// A heap past FPHeap::bytesSemBusca, whose descents fetch ahead, at every arity: pushes, then
+// removals, decreases and changes through handles, then pops, against a sorted reference.
+template <int A>
+void confereHeapGrande() {
+  using Heap = FPHeap<int, std::less<>, A>;
+  // A slot holds an int and its id, more than the 4 bytes of a key: n keys of 4 bytes are more
+  // than bytesSemBusca of slots.
+  constexpr std::size_t n = Heap::bytesSemBusca / sizeof(int) + 1000;
+  const unsigned semente = 23 + A;
+  SCOPED_TRACE("arity " + std::to_string(A) + ", seed " + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  auto chave = [&] { return static_cast<int>(gerador() % 1000000); };
+  Heap heap;
+  std::vector<typename Heap::Alca> alcas;
+  std::vector<int> valorDe;
+  std::multiset<int> referencia;
+  for (std::size_t i = 0; i < n; ++i) {
+    valorDe.push_back(chave());
+    alcas.push_back(heap.insere(valorDe.back()));
+    referencia.insert(valorDe.back());
+  }
+  for (std::size_t i = 0; i < n; i += 7) {
+    referencia.erase(referencia.find(valorDe[i]));
+    if (i % 3 == 0) {
+      ASSERT_EQ(heap.remove(alcas[i]), valorDe[i]);
+      continue;
+    }
+    valorDe[i] = i % 3 == 1 ? valorDe[i] - 1000000 : chave();
+    if (i % 3 == 1) {
+      heap.diminuiChave(alcas[i], valorDe[i]);
+    } else {
+      heap.alteraChave(alcas[i], valorDe[i]);
+    }
+    referencia.insert(valorDe[i]);
+  }
+  ASSERT_TRUE(heap.verificaInvariante());
+  std::vector<int> saida;
+  while (!heap.vazia())
+    saida.push_back(heap.retiraMin());
+  EXPECT_EQ(saida, std::vector<int>(referencia.begin(), referencia.end()));
+}
+
+TEST(FPHeap, ALargeHeapFetchingAheadStaysInOrder) {
+  confereHeapGrande<2>();
+  confereHeapGrande<3>();
+  confereHeapGrande<4>();
 }
 
 // A copy is independent of its source, and takes the same handles for its own elements.

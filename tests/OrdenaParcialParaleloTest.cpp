@@ -403,14 +403,14 @@ TEST(OrdenaParcialParaleloRotas, CountedBoundsAtTheLibrarysThresholds) {
 
 // The two properties of the sequential bounds that the parallel bounds rest on
 // (ordenacaointerna/paralelo/Limites.h): they grow with n, and a sort's is superadditive up to
-// the bound of a sort of two.
+// folgaPorParte.
 TEST(OrdenaParcialParaleloRotas, TheSequentialBoundsGrowAndAddUp) {
   auto ordena = [](long long m) { return op::maximoDeComparacoesOrdenaParcial(m, m); };
   const long long tamanhos[] = {2, 3, 17, 100, 1000, 4096, 65537, 1 << 20, 123456789};
   for (long long a : tamanhos) {
     for (long long b : tamanhos) {
       SCOPED_TRACE("a=" + std::to_string(a) + " b=" + std::to_string(b));
-      EXPECT_LE(ordena(a) + ordena(b), ordena(a + b) + ordena(2));
+      EXPECT_LE(ordena(a) + ordena(b), ordena(a + b) + op::paralelo::folgaPorParte(a + b));
       if (a <= b) {
         EXPECT_LE(ordena(a), ordena(b));
         EXPECT_LE(op::maximoDeComparacoesSelecionaNesimo(a),

@@ -47,36 +47,6 @@ std::vector<T> valores(Forma forma, int n, std::uint32_t semente) {
   return v;
 }
 
-// What ordenaParcial must leave for k, given the input sorted; "" when it does.
-template <class T, class Menor>
-std::string confereOrdenaParcial(const std::vector<T>& esperado, std::vector<T> saida, int k,
-                                 Menor menor) {
-  for (int i = 0; i < k; ++i)
-    if (menor(saida[i], esperado[i]) || menor(esperado[i], saida[i]))
-      return "prefix differs at " + std::to_string(i);
-  std::sort(saida.begin(), saida.end(), menor);
-  for (std::size_t i = 0; i < saida.size(); ++i)
-    if (menor(saida[i], esperado[i]) || menor(esperado[i], saida[i])) return "not a permutation";
-  return "";
-}
-
-template <class T, class Menor>
-std::string confereSeleciona(const std::vector<T>& esperado, const std::vector<T>& saida, int k,
-                             Menor menor) {
-  const auto n = static_cast<int>(saida.size());
-  if (menor(saida[k], esperado[k]) || menor(esperado[k], saida[k])) return "wrong element";
-  for (int i = 0; i < k; ++i)
-    if (menor(saida[k], saida[i])) return "a greater one before it at " + std::to_string(i);
-  for (int i = k + 1; i < n; ++i)
-    if (menor(saida[i], saida[k])) return "a lesser one after it at " + std::to_string(i);
-  std::vector<T> ordenada = saida;
-  std::sort(ordenada.begin(), ordenada.end(), menor);
-  for (int i = 0; i < n; ++i)
-    if (menor(ordenada[i], esperado[i]) || menor(esperado[i], ordenada[i]))
-      return "not a permutation";
-  return "";
-}
-
 std::vector<int> valoresDeK(int n) {
   std::vector<int> ks = {0,      1,          2,      10,    100,   1000, n / 100,
                          n / 16, n / 16 + 1, n / 10, n / 2, n - 1, n};
@@ -97,11 +67,11 @@ void confereFormas(Menor menor) {
                      " k=" + std::to_string(k) + " seed=" + std::to_string(semente));
         std::vector<T> v = entrada;
         op::ordenaParcial(v.begin(), v.begin() + k, v.end(), menor);
-        EXPECT_EQ(confereOrdenaParcial(esperado, v, k, menor), "");
+        EXPECT_EQ(teste::confereOrdenaParcial(esperado, v, k, menor), "");
         if (k < n) {
           v = entrada;
           op::selecionaNesimo(v.data(), v.data() + k, v.data() + n, menor);
-          EXPECT_EQ(confereSeleciona(esperado, v, k, menor), "");
+          EXPECT_EQ(teste::confereSeleciona(esperado, v, k, menor), "");
         }
       }
     }
@@ -131,11 +101,11 @@ void confereTodoKDePequenas() {
         SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k));
         std::vector<T> v = entrada;
         op::ordenaParcial(v.begin(), v.begin() + k, v.end());
-        EXPECT_EQ(confereOrdenaParcial(esperado, v, k, std::less<>()), "");
+        EXPECT_EQ(teste::confereOrdenaParcial(esperado, v, k, std::less<>()), "");
         v = entrada;
         op::selecionaNesimo(v.begin(), v.begin() + k, v.end(), std::less<>());
         if (k < n) {
-          EXPECT_EQ(confereSeleciona(esperado, v, k, std::less<>()), "");
+          EXPECT_EQ(teste::confereSeleciona(esperado, v, k, std::less<>()), "");
         } else {
           EXPECT_EQ(v, entrada);  // nesimo == ultimo does nothing
         }

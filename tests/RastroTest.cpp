@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,7 @@ namespace {
 
 using cap4::Evento;
 using cap4::Item;
+using cap4::nomeDoTipo;
 using cap4::Rastro;
 using cap4::TestaRastro;
 using teste::ItemContado;
@@ -59,74 +62,174 @@ struct Repeticao {
   std::vector<int> chaves;
   std::vector<std::string> operacoes;
   int comparacoes = 0;
+  std::vector<int> perdidos;   // the items lost, in the order they were
+  std::vector<int> entregues;  // the items handed out
+  std::vector<int> maos;       // the variables still holding items at the end
 };
 
-// Replays the trace, checking every comparison against the slots and keys at that point, and
-// every structural event against the ranges around it: routines nest, each partition lies within
-// the routine that makes it, its pivot within it, its scans met within it.
-Repeticao repete(const Rastro& r) {
-  Repeticao x{r.slotsIniciais(), r.chavesIniciais(), {}, 0};
+// Replays the trace on a picture of its own (the item of each slot, the items held in variables,
+// taken and let go of in nested order), checking every event against it: each move names the
+// item the picture has where it moves from and writes only a hole (the sentinel's slot 0 and
+// insercaoParcial's copies excepted), each comparison names the slots or variables its items
+// stand in and the sign of their keys, an item is marked lost exactly at the event that leaves it
+// nowhere, every event but an operation says where in the library's source it was told, routines
+// nest, and each partition lies within the routine that makes it.
+// `antes`, when given, sees each event with the picture as it stands before it.
+using Espia = std::function<void(std::size_t, const Evento&, const Repeticao&)>;
+Repeticao repete(const Rastro& r, bool copia = false, const Espia& antes = nullptr) {
+  using T = Evento::Tipo;
+  Repeticao x{r.slotsIniciais(), r.chavesIniciais(), {}, 0, {}, {}, {}};
   const int ultimo = static_cast<int>(x.slots.size()) - 1;
-  // The lowest slot 1..ultimo holding id, or -1: an item that stands in two slots (after a
-  // shift of the insertion sorts) is named by the lower one.
-  auto primeiroSlot = [&x, ultimo](int id) {
-    for (int s = 1; s <= ultimo; ++s)
-      if (x.slots[s] == id) return s;
-    return -1;
+  std::vector<int> lugares(x.chaves.size(), 0);      // the slots and variables holding each id
+  std::vector<bool> chegou(x.chaves.size(), false);  // the items that stood in the array
+  for (int id : x.slots)
+    if (id != 0) {
+      ++lugares[id];
+      chegou[id] = true;
+    }
+  auto tira = [&](int id, int& perdido) {
+    if (id != 0 && --lugares[id] == 0) perdido = id;
   };
+  // Slot s written with id: a hole unless it is slot 0 or the method copies.
+  auto escreve = [&](int s, int id, const Evento& e, int& perdido) {
+    EXPECT_TRUE(x.slots.at(s) == 0 || s == 0 || copia || e.tipo == T::troca)
+        << nomeDoTipo(e.tipo) << " over item " << x.slots.at(s) << " in slot " << s;
+    tira(x.slots.at(s), perdido);
+    x.slots.at(s) = id;
+    if (id != 0) ++lugares[id];
+  };
+  auto emMaos = [&](int id) { return std::find(x.maos.begin(), x.maos.end(), id) != x.maos.end(); };
   std::vector<std::pair<std::string, std::pair<int, int>>> rotinas;  // the routines entered
   std::pair<int, int> particao{0, -1};                               // the partition under way
   auto dentro = [&](int a, int b, int primeiro, int derradeiro) {
     return primeiro <= a && a <= b + 1 && b <= derradeiro;
   };
+  int passo = 0;
   for (const Evento& e : r.eventos()) {
+    if (antes) antes(static_cast<std::size_t>(passo), e, x);
+    ++passo;
+    SCOPED_TRACE("event " + std::to_string(passo) + ", " + nomeDoTipo(e.tipo));
     const std::pair<int, int> faixa =
         rotinas.empty() ? std::pair{1, ultimo} : rotinas.back().second;
+    if (e.tipo != T::operacao) {
+      EXPECT_TRUE(e.arquivo >= 0 && e.linha >= 1) << "where it was told";
+    }
+    int perdido = 0;
     switch (e.tipo) {
-      case Evento::Tipo::atribuicao:
-        EXPECT_NE(x.slots.at(e.a), e.x) << "a move that changes nothing, slot " << e.a;
-        x.slots.at(e.a) = e.x;
+      case T::troca:
+        EXPECT_TRUE(1 <= e.a && e.a <= ultimo && 1 <= e.b && e.b <= ultimo);
+        std::swap(x.slots.at(e.a), x.slots.at(e.b));
         break;
-      case Evento::Tipo::chave:
+      case T::toma:
+        EXPECT_EQ(e.x, x.slots.at(e.a));
+        x.maos.push_back(e.x);
+        x.slots.at(e.a) = 0;
+        break;
+      case T::segura:
+        EXPECT_EQ(e.x, x.slots.at(e.a));
+        x.maos.push_back(e.x);
+        ++lugares[e.x];
+        break;
+      case T::poe:
+        EXPECT_TRUE(!x.maos.empty() && x.maos.back() == e.x);
+        x.maos.pop_back();
+        --lugares[e.x];
+        escreve(e.a, e.x, e, perdido);
+        break;
+      case T::poeCopia:
+        EXPECT_TRUE(!x.maos.empty() && x.maos.back() == e.x);
+        escreve(e.a, e.x, e, perdido);
+        break;
+      case T::solta:
+      case T::entrega:
+        EXPECT_TRUE(!x.maos.empty() && x.maos.back() == e.x);
+        x.maos.pop_back();
+        if (e.tipo == T::solta) {
+          tira(e.x, perdido);
+        } else {
+          --lugares[e.x];
+          x.entregues.push_back(e.x);
+        }
+        break;
+      case T::escreve:
+        EXPECT_EQ(e.x, x.slots.at(e.b));
+        x.slots.at(e.b) = 0;
+        --lugares[e.x];
+        escreve(e.a, e.x, e, perdido);
+        break;
+      case T::copia:
+        EXPECT_EQ(e.x, x.slots.at(e.b));
+        escreve(e.a, e.x, e, perdido);
+        break;
+      case T::descarta:
+        EXPECT_TRUE(copia) << "only the method that copies lets a slot go";
+        EXPECT_EQ(e.x, x.slots.at(e.a));
+        tira(e.x, perdido);
+        x.slots.at(e.a) = 0;
+        break;
+      case T::recebe:
+        EXPECT_EQ(lugares[e.x], 0) << "an item from outside";
+        escreve(e.a, e.x, e, perdido);
+        break;
+      case T::chave:
         x.chaves.at(e.x) = e.valor;
         break;
-      case Evento::Tipo::operacao:
+      case T::operacao:
         x.operacoes.push_back(e.nome);
         break;
-      case Evento::Tipo::comparacao:
+      case T::comparacao:
         ++x.comparacoes;
-        EXPECT_EQ(e.a, primeiroSlot(e.x)) << "comparison " << x.comparacoes << ", receiver";
-        if (e.b == 0) {  // the insertion sentinel: the receiver meets itself in slot 0
-          EXPECT_TRUE(e.x == e.y && x.slots.at(0) == e.y) << "comparison " << x.comparacoes;
+        if (e.a >= 0) {
+          EXPECT_EQ(x.slots.at(e.a), e.x) << "comparison " << x.comparacoes << ", receiver";
         } else {
-          EXPECT_EQ(e.b, primeiroSlot(e.y)) << "comparison " << x.comparacoes << ", argument";
+          EXPECT_TRUE(emMaos(e.x)) << "comparison " << x.comparacoes << ", receiver in hand";
+        }
+        if (e.b >= 0) {
+          EXPECT_EQ(x.slots.at(e.b), e.y) << "comparison " << x.comparacoes << ", argument";
+        } else {
+          EXPECT_TRUE(emMaos(e.y)) << "comparison " << x.comparacoes << ", argument in hand";
         }
         EXPECT_EQ(e.valor, sinal(x.chaves.at(e.x), x.chaves.at(e.y)));
         break;
-      case Evento::Tipo::entrada:
+      case T::entrada:
         EXPECT_TRUE(e.a <= e.b && dentro(e.a, e.b, faixa.first, faixa.second)) << e.nome;
         rotinas.push_back({e.nome, {e.a, e.b}});
         break;
-      case Evento::Tipo::saida:
+      case T::saida:
         EXPECT_TRUE(!rotinas.empty() && rotinas.back().first == e.nome) << e.nome;
         if (!rotinas.empty()) rotinas.pop_back();
         break;
-      case Evento::Tipo::particao:
+      case T::particao:
         EXPECT_TRUE(e.a <= e.b && dentro(e.a, e.b, faixa.first, faixa.second));
         EXPECT_EQ(e.x, (e.a + e.b) / 2) << "the middle pivot";
         particao = {e.a, e.b};
         break;
-      case Evento::Tipo::particionou:
+      case T::particionou:
         EXPECT_TRUE(e.a > e.b && e.b >= particao.first - 1 && e.a <= particao.second + 1);
         break;
-      case Evento::Tipo::pivo:
+      case T::pivo:
         EXPECT_TRUE(1 <= e.a && e.a <= ultimo);
         break;
-      case Evento::Tipo::heap:
-      case Evento::Tipo::candidatos:
+      case T::construcao:
+      case T::heap:
+      case T::candidatos:
         EXPECT_TRUE(dentro(e.a, e.b, 1, ultimo));
         break;
     }
+    EXPECT_EQ(e.perdido, perdido) << "the event that leaves an item nowhere says so";
+    if (perdido != 0) x.perdidos.push_back(perdido);
+    // Every item that came in stands in a slot or a variable, or was lost where a step said so,
+    // or handed out.
+    if (e.tipo == T::recebe) chegou.at(e.x) = true;
+    for (std::size_t id = 1; id < lugares.size(); ++id) {
+      if (!chegou[id]) continue;
+      const bool foi = std::find(x.perdidos.begin(), x.perdidos.end(), static_cast<int>(id)) !=
+                           x.perdidos.end() ||
+                       std::find(x.entregues.begin(), x.entregues.end(), static_cast<int>(id)) !=
+                           x.entregues.end();
+      EXPECT_TRUE(lugares[id] > 0 || foi) << "item " << id << " is nowhere";
+    }
+    if (testing::Test::HasFailure()) break;
   }
   EXPECT_TRUE(rotinas.empty()) << "a routine never left";
   return x;
@@ -186,7 +289,8 @@ TEST_P(RastroDeMetodo, ReplaysToWhatThePlainMethodLeavesWithItsComparisons) {
         const TestaRastro::Execucao x = TestaRastro::rastreia(m, chaves, k);
         const Rastro& r = *x.rastro;
         const Simples simples = rodaSimples(m, chaves, k);
-        const Repeticao repeticao = repete(r);
+        const bool copia = !cap4_ordenacaointerna::metodoParcialChamado(m.nome)->mantemPermutacao;
+        const Repeticao repeticao = repete(r, copia);
         std::vector<int> inicial{0};
         for (int i = 1; i <= n; ++i)
           inicial.push_back(i);
@@ -196,6 +300,15 @@ TEST_P(RastroDeMetodo, ReplaysToWhatThePlainMethodLeavesWithItsComparisons) {
         ASSERT_EQ(r.comparacoes(), simples.comparacoes);
         ASSERT_EQ(repeticao.comparacoes, simples.comparacoes);
         ASSERT_EQ(repeticao.operacoes, std::vector<std::string>{m.nome});
+        ASSERT_EQ(repeticao.maos, std::vector<int>{}) << "every variable let go of";
+        // An item is lost exactly when the method leaves it in no slot.
+        for (int id = 1; id <= n; ++id) {
+          const bool fica =
+              std::find(simples.slots.begin(), simples.slots.end(), id) != simples.slots.end();
+          const bool perdido = std::find(repeticao.perdidos.begin(), repeticao.perdidos.end(),
+                                         id) != repeticao.perdidos.end();
+          ASSERT_NE(fica, perdido) << "item " << id;
+        }
         if (testing::Test::HasFailure()) return;
       }
     }
@@ -207,37 +320,105 @@ INSTANTIATE_TEST_SUITE_P(EveryMethod, RastroDeMetodo, testing::ValuesIn(TestaRas
                            return std::string(info.param.nome);
                          });
 
-// Which side a comparison keeps in hand, on the cases the page shows apart.
-TEST(Rastro, NamesTheItemKeptInHand) {
-  // insercaoParcial on 2 1: x = 1 leaves slot 2 when 2 moves up, then stops at the sentinel.
-  const auto x = TestaRastro::rastreia(*TestaRastro::metodoChamado("insercaoParcial"), {2, 1}, 2);
-  std::vector<Evento> cmps;
-  std::copy_if(x.rastro->eventos().begin(), x.rastro->eventos().end(), std::back_inserter(cmps),
-               [](const Evento& e) { return e.tipo == Evento::Tipo::comparacao; });
-  ASSERT_EQ(cmps.size(), 2u);
-  EXPECT_EQ(cmps[0].a, 2);  // x still stands in its slot
-  EXPECT_EQ(cmps[0].b, 1);
-  EXPECT_EQ(cmps[1].a, -1);  // slot 2 now holds 2: x is in hand
-  EXPECT_EQ(cmps[1].b, 0);   // and meets itself as the sentinel
-  EXPECT_EQ(cmps[0].aparte, 1);
-  EXPECT_EQ(cmps[1].aparte, 1);
+// The events of a trace but the operation marks, one line each: the kind, then its slots and
+// items as the JSON names them.
+std::vector<std::string> linhas(const Rastro& r) {
+  std::vector<std::string> texto;
+  for (const Evento& e : r.eventos()) {
+    if (e.tipo == Evento::Tipo::operacao) continue;
+    std::ostringstream linha;
+    linha << nomeDoTipo(e.tipo) << ' ';
+    switch (e.tipo) {
+      case Evento::Tipo::comparacao:
+        linha << e.a << ' ' << e.b << " #" << e.x << " #" << e.y;
+        break;
+      case Evento::Tipo::troca:
+        linha << e.a << ' ' << e.b;
+        break;
+      case Evento::Tipo::escreve:
+      case Evento::Tipo::copia:
+        linha << e.a << '<' << e.b << " #" << e.x;
+        break;
+      case Evento::Tipo::solta:
+      case Evento::Tipo::entrega:
+        linha << '#' << e.x;
+        break;
+      default:
+        linha << e.a << " #" << e.x;
+    }
+    if (e.perdido != 0) linha << " lost #" << e.perdido;
+    texto.push_back(linha.str());
+  }
+  return texto;
+}
 
-  // quicksortParcial on 3 1 2: the first partition compares its pivot, id 2 in slot 2, with
-  // slots 1, 3 and 2, and keeps it in hand from the first comparison on.
-  const auto q =
-      TestaRastro::rastreia(*TestaRastro::metodoChamado("quicksortParcial"), {3, 1, 2}, 3);
-  std::vector<std::vector<int>> primeiras;
-  for (const Evento& e : q.rastro->eventos())
-    if (e.tipo == Evento::Tipo::comparacao && primeiras.size() < 3)
-      primeiras.push_back({e.x, e.a, e.b, e.aparte});
-  EXPECT_EQ(primeiras, (std::vector<std::vector<int>>{{2, 2, 1, 1}, {2, 2, 3, 1}, {2, 2, 2, 1}}));
+TestaRastro::Execucao rastreia(const char* metodo, const std::vector<int>& chaves, int k) {
+  return TestaRastro::rastreia(*TestaRastro::metodoChamado(metodo), chaves, k);
+}
 
-  // selecaoParcial on 1 3 2, k = 1: the least so far, the argument, is the one kept.
-  const auto s = TestaRastro::rastreia(*TestaRastro::metodoChamado("selecaoParcial"), {1, 3, 2}, 1);
-  std::vector<int> lados;
-  for (const Evento& e : s.rastro->eventos())
-    if (e.tipo == Evento::Tipo::comparacao) lados.push_back(e.aparte);
-  EXPECT_EQ(lados, (std::vector<int>{2, 2}));  // 3 vs 1, then 2 vs 1
+// Every move in the order the code makes it, on runs worked out by hand.
+TEST(Rastro, TellsEveryMoveInProgramOrder) {
+  // insercaoParcial on 2 1: x = 1 is taken, copied into slot 0 as the sentinel, 2 moves up, the
+  // sentinel stops the scan, and x is put into slot 1.
+  EXPECT_EQ(linhas(*rastreia("insercaoParcial", {2, 1}, 2).rastro),
+            (std::vector<std::string>{"take 2 #2", "put-copy 0 #2", "cmp -1 1 #2 #1", "move 2<1 #1",
+                                      "cmp -1 0 #2 #2", "put 1 #2"}));
+  // insercaoParcial2 on 3 1 2, k = 1: the sentinel is copied from the slot, and only an item
+  // that enters is taken; the old first moves to its slot.
+  EXPECT_EQ(
+      linhas(*rastreia("insercaoParcial2", {3, 1, 2}, 1).rastro),
+      (std::vector<std::string>{"copy 0<2 #2", "cmp 2 1 #2 #1", "take 2 #2", "move 2<1 #1",
+                                "cmp -1 0 #2 #2", "put 1 #2", "copy 0<3 #3", "cmp 3 1 #3 #2"}));
+  // selecaoParcial on 1 3 2, k = 1: the least so far is a position, not a variable; the
+  // exchange is made even with itself, as one event.
+  EXPECT_EQ(linhas(*rastreia("selecaoParcial", {1, 3, 2}, 1).rastro),
+            (std::vector<std::string>{"cmp 2 1 #2 #1", "cmp 3 1 #3 #1", "swap 1 1"}));
+  // quicksortParcial on 3 1 2: the pivot 1 (slot 2) is held by copy for its partition, whose one
+  // exchange is one event, and let go of when it ends.
+  const std::vector<std::string> q = linhas(*rastreia("quicksortParcial", {3, 1, 2}, 3).rastro);
+  EXPECT_EQ(std::vector<std::string>(q.begin(), q.begin() + 8),
+            (std::vector<std::string>{"enter 1 #0", "partition 1 #2", "hold 2 #2", "cmp -1 1 #2 #1",
+                                      "cmp -1 3 #2 #3", "cmp -1 2 #2 #2", "swap 1 2", "drop #2"}));
+}
+
+// insercaoParcial past slot k + 1 lets slot k + 1 go: the item there is lost at that event when
+// no copy of it stands elsewhere, and only then.
+TEST(Rastro, MarksWhereInsercaoParcialLosesAnItem) {
+  const auto x = rastreia("insercaoParcial", {5, 4, 3, 2, 1}, 2);
+  const std::vector<std::string> todas = linhas(*x.rastro);
+  std::vector<std::string> perdas;
+  std::copy_if(todas.begin(), todas.end(), std::back_inserter(perdas),
+               [](const std::string& linha) { return linha.find(" lost ") != std::string::npos; });
+  // Step 4 copies 2 in and lets slot 3 go, which holds 5, the largest of the first three; step
+  // 5 lets slot 3 go again, which holds 4, pushed out by 2.
+  EXPECT_EQ(perdas, (std::vector<std::string>{"free 3 #1 lost #1", "free 3 #2 lost #2"}));
+  const Repeticao repeticao = repete(*x.rastro, true);
+  EXPECT_EQ(repeticao.perdidos, (std::vector<int>{1, 2}));
+  EXPECT_EQ(repeticao.slots, x.rastro->slotsFinais());
+}
+
+// heapsortParcial: each item that leaves the heap stands at its root, slot 1, right before the
+// exchange that takes it out, and the tree is told before it is built.
+TEST(Rastro, EachItemLeavesTheHeapFromItsRoot) {
+  for (const std::vector<int>& chaves :
+       {std::vector<int>{9, 3, 7, 1, 8, 2}, teste::geraChaves(teste::Forma::aleatoria, 40, 5)}) {
+    const int n = static_cast<int>(chaves.size());
+    const int k = n / 2;
+    const auto x = rastreia("heapsortParcial", chaves, k);
+    std::vector<int> ordenadas = chaves;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    const std::vector<Evento>& eventos = x.rastro->eventos();
+    ASSERT_EQ(eventos.at(1).tipo, Evento::Tipo::construcao);
+    std::vector<int> chavesQueSaem;
+    repete(*x.rastro, false, [&](std::size_t i, const Evento& e, const Repeticao& agora) {
+      const bool sai = e.tipo == Evento::Tipo::troca && i + 1 < eventos.size() &&
+                       eventos[i + 1].tipo == Evento::Tipo::heap;
+      if (!sai) return;
+      EXPECT_EQ(e.a, 1) << "event " << i;
+      chavesQueSaem.push_back(agora.chaves.at(agora.slots.at(1)));
+    });
+    EXPECT_EQ(chavesQueSaem, std::vector<int>(ordenadas.begin(), ordenadas.begin() + k));
+  }
 }
 
 // The structure each method tells, on the inputs whose runs are worked out by hand: the ranges

@@ -32,38 +32,79 @@ Rodada roda(const std::vector<std::string>& argumentos) {
   return {saida.str(), status};
 }
 
+// The number, from 1, of the one line of the library's `arquivo` that holds `texto`, as a
+// string; empty when no line or more than one does.
+std::string linhaDe(const std::string& arquivo, const std::string& texto) {
+  std::ifstream fonte(std::string(RAIZ_DO_PROJETO) + "/" + arquivo);
+  std::string linha;
+  std::string achada;
+  for (int n = 1; std::getline(fonte, linha); ++n) {
+    if (linha.find(texto) == std::string::npos) continue;
+    if (!achada.empty()) return "";
+    achada = std::to_string(n);
+  }
+  return achada;
+}
+
 TEST(Sorttrace, WritesTheVersionedJsonOfATinyRun) {
-  // selecaoParcial on 2 1 with k = 1: one comparison, then the exchange of slots 1 and 2.
+  // selecaoParcial on 2 1 with k = 1: one comparison, then the exchange of slots 1 and 2, each
+  // at the line of the method that told it.
+  const std::string selecao = "ordenacaointerna/nucleo/SelecaoParcial.h";
+  const std::string pergunta = linhaDe(selecao, "ordem.antes(*j, *menor)");
+  const std::string troca = linhaDe(selecao, "observador.troca(i, menor)");
+  ASSERT_FALSE(pergunta.empty() || troca.empty());
   const Rodada r = roda({"selecaoParcial", "1", "2", "1"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.saida,
-            "{\"format\":\"ordenacaointerna-trace\",\"version\":2,\"seed\":null,\"traces\":[\n"
+            "{\"format\":\"ordenacaointerna-trace\",\"version\":3,\"seed\":null,\"traces\":[\n"
             "{\"method\":\"selecaoParcial\",\"n\":2,\"k\":1,\"heap\":false,\"region\":[1,1],\n"
             "\"items\":[{\"id\":1,\"key\":2},{\"id\":2,\"key\":1}],\n"
             "\"initial\":[0,1,2],\n"
-            "\"events\":[\n"
-            "{\"type\":\"op\",\"name\":\"selecaoParcial\",\"args\":[]},\n"
-            "{\"type\":\"cmp\",\"a\":2,\"b\":1,\"sign\":-1,\"x\":2,\"y\":1,\"hand\":0},\n"
-            "{\"type\":\"set\",\"slot\":1,\"id\":2},\n"
-            "{\"type\":\"set\",\"slot\":2,\"id\":1}],\n"
-            "\"final\":[0,2,1],\n"
-            "\"counts\":{\"cmp\":1,\"set\":2,\"key\":0}}]}\n");
+            "\"files\":[\"" +
+                selecao +
+                "\"],\n"
+                "\"events\":[\n"
+                "{\"type\":\"op\",\"name\":\"selecaoParcial\",\"args\":[]},\n"
+                "{\"type\":\"cmp\",\"a\":2,\"b\":1,\"x\":2,\"y\":1,\"sign\":-1,\"at\":[0," +
+                pergunta +
+                "]},\n"
+                "{\"type\":\"swap\",\"a\":1,\"b\":2,\"at\":[0," +
+                troca +
+                "]}],\n"
+                "\"final\":[0,2,1],\n"
+                "\"counts\":{\"cmp\":1,\"swap\":1,\"move\":0,\"key\":0}}]}\n");
 
-  // quicksortParcial on the same: its structure, told by the method, among the moves. The pivot
-  // is slot 1, compared with itself and then with slot 2; the exchange ends the partition.
+  // quicksortParcial on the same: its structure, told by the method, among its moves. The pivot
+  // of slot 1 is held by copy; it is compared with itself, still in slot 1, and then with slot
+  // 2; the exchange ends the partition, and the copy is let go of.
+  const std::string ordena = "ordenacaointerna/nucleo/Ordena.h";
+  const std::string particao = "ordenacaointerna/nucleo/Particao.h";
   const Rodada q = roda({"quicksortParcial", "1", "2", "1"});
+  const std::string arquivos = R"("files":[")" + ordena + R"(",")" + particao + "\"],\n";
+  EXPECT_NE(q.saida.find(arquivos), std::string::npos);
+  auto em = [](const std::string& a, const std::string& linha) {
+    return ",\"at\":[" + a + "," + linha + "]}";
+  };
   const std::string eventos = q.saida.substr(q.saida.find("\"events\""));
   EXPECT_EQ(eventos.substr(0, eventos.find("\"final\"")),
             "\"events\":[\n"
             "{\"type\":\"op\",\"name\":\"quicksortParcial\",\"args\":[]},\n"
-            "{\"type\":\"enter\",\"first\":1,\"last\":2,\"routine\":\"ordena\"},\n"
-            "{\"type\":\"partition\",\"first\":1,\"last\":2,\"pivot\":1},\n"
-            "{\"type\":\"cmp\",\"a\":1,\"b\":1,\"sign\":0,\"x\":1,\"y\":1,\"hand\":1},\n"
-            "{\"type\":\"cmp\",\"a\":1,\"b\":2,\"sign\":1,\"x\":1,\"y\":2,\"hand\":1},\n"
-            "{\"type\":\"set\",\"slot\":1,\"id\":2},\n"
-            "{\"type\":\"set\",\"slot\":2,\"id\":1},\n"
-            "{\"type\":\"partitioned\",\"i\":2,\"j\":1},\n"
-            "{\"type\":\"leave\",\"routine\":\"ordena\"}],\n");
+            "{\"type\":\"enter\",\"first\":1,\"last\":2,\"routine\":\"ordena\"" +
+                em("0", linhaDe(ordena, "entra(comum::Rotina::ordena")) + ",\n" +
+                "{\"type\":\"partition\",\"first\":1,\"last\":2,\"pivot\":1" +
+                em("1", linhaDe(particao, "observador.particiona(")) + ",\n" +
+                "{\"type\":\"hold\",\"slot\":1,\"id\":1" +
+                em("1", linhaDe(particao, "comum::Pivo<It> x(")) + ",\n" +
+                "{\"type\":\"cmp\",\"a\":-1,\"b\":1,\"x\":1,\"y\":1,\"sign\":0" +
+                em("1", linhaDe(particao, "ordem.depois(*x, *i)")) + ",\n" +
+                "{\"type\":\"cmp\",\"a\":-1,\"b\":2,\"x\":1,\"y\":2,\"sign\":1" +
+                em("1", linhaDe(particao, "ordem.antes(*x, j[-1])")) + ",\n" +
+                "{\"type\":\"swap\",\"a\":1,\"b\":2" + em("1", linhaDe(particao, "x.troca(")) +
+                ",\n" + "{\"type\":\"drop\",\"id\":1" + em("1", linhaDe(particao, "x.solta(")) +
+                ",\n" + "{\"type\":\"partitioned\",\"i\":2,\"j\":1" +
+                em("1", linhaDe(particao, "observador.particionou(")) + ",\n" +
+                "{\"type\":\"leave\",\"routine\":\"ordena\"" +
+                em("0", linhaDe(ordena, "sai(comum::Rotina::ordena")) + "],\n");
 }
 
 TEST(Sorttrace, AllSixAndTheHeapInOneDocumentEach) {
@@ -81,7 +122,8 @@ TEST(Sorttrace, AllSixAndTheHeapInOneDocumentEach) {
   EXPECT_EQ(heap.status, 0);
   EXPECT_NE(heap.saida.find("{\"type\":\"op\",\"name\":\"diminuiChave\",\"args\":[6,5]}"),
             std::string::npos);
-  EXPECT_NE(heap.saida.find("{\"type\":\"key\",\"id\":7,\"key\":2147483647}"), std::string::npos);
+  EXPECT_NE(heap.saida.find("{\"type\":\"key\",\"id\":7,\"key\":2147483647,\"at\":["),
+            std::string::npos);
 }
 
 TEST(Sorttrace, SeedShufflesAsSorttrialDoesAndGivesTheClockBack) {

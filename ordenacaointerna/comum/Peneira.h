@@ -16,8 +16,10 @@
 /// strictly after it.
 ///
 /// Questions asked, with the receiver first: going down, depois(least so far, next child) along
-/// the children to pick one (for A = 2: depois(left, right)) and depois(x, child) to go on; going
-/// up, depois(x, parent).
+/// the children to pick one (for A = 2: depois(left, right)), except that a full group of 4
+/// children c1..c4 is a knockout of pairs, depois(c1, c2), depois(c3, c4), then depois(winner of
+/// the first pair, winner of the second), the same A - 1 questions and the same child chosen;
+/// then depois(x, child) to go on; going up, depois(x, parent).
 ///
 /// Costs, for A = 2: peneiraAbaixo at most 2 comparisons a level; peneiraDeBaixo, for a slot
 /// whose subtrees are already heaps, one a level down to the bottom and one a level back up, with
@@ -25,8 +27,9 @@
 /// keys); peneiraAcima one a level; constroiHeap O(n), about 1.65 comparisons an element on
 /// random keys. For any A, a level down costs A - 1 comparisons to pick the child (peneiraAbaixo
 /// one more) over log_A n levels, a level up one. Nothing allocates; elements are moved, never
-/// copied. Each slot written is reported to the observer (`colocou`), which a heap that tracks
-/// positions uses.
+/// copied. The observer hears every move as it is made (the element taken into hand, each slot
+/// written from the one below or above it, the element put down), and each slot written as
+/// `colocou` too, which a heap that tracks positions uses.
 ///
 /// The order and the observer are taken by reference (a temporary will do) and kept no longer
 /// than the call.
@@ -70,26 +73,48 @@ SlotDeHeap<It> primeiroEntre(It primeiro, SlotDeHeap<It> j, SlotDeHeap<It> u, Or
   return m;
 }
 
+/// The child that comes first among the A children j..j+A-1 of a full group, the earliest one on
+/// ties, as primeiroEntre answers, with A - 1 questions. For A = 4 the two pairs are judged apart
+/// and their winners after: the first two answers do not wait for each other, and the choices
+/// compile to conditional moves, where the scan in order makes three dependent, unpredictable
+/// branches (FPHeap's header has the figures).
+template <int A, typename It, typename Ordem>
+SlotDeHeap<It> primeiroDoGrupo(It primeiro, SlotDeHeap<It> j, Ordem& ordem) {
+  if constexpr (A == 4) {
+    const SlotDeHeap<It> a =
+        j + static_cast<SlotDeHeap<It>>(ordem.depois(primeiro[j - 1], primeiro[j]));
+    const SlotDeHeap<It> b =
+        j + 2 + static_cast<SlotDeHeap<It>>(ordem.depois(primeiro[j + 1], primeiro[j + 2]));
+    return ordem.depois(primeiro[a - 1], primeiro[b - 1]) ? b : a;
+  } else {
+    return primeiroEntre(primeiro, j, j + (A - 1), ordem);
+  }
+}
+
 /// Sifts the element of slot e down within slots e..d. Needs 1 <= e; with no child of e up to d
 /// nothing moves.
 template <int A = 2, typename It, typename Ordem, typename Observador>
 void peneiraAbaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ordem,
                    Observador&& observador) {
   ElementoDeHeap<It> x = std::move(primeiro[e - 1]);
+  observador.toma(primeiro + (e - 1));
   SlotDeHeap<It> j = primeiroFilho<A>(e);
   while (j <= d) {  // slot e is the hole; x belongs in it or below it
     if constexpr (A == 2) {
       if (j < d && ordem.depois(primeiro[j - 1], primeiro[j])) ++j;
     } else {
-      j = primeiroEntre(primeiro, j, d - j < A ? d : j + (A - 1), ordem);
+      j = d - j < A - 1 ? primeiroEntre(primeiro, j, d, ordem)
+                        : primeiroDoGrupo<A>(primeiro, j, ordem);
     }
     if (!ordem.depois(x, primeiro[j - 1])) break;
     primeiro[e - 1] = std::move(primeiro[j - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
     observador.colocou(primeiro + (e - 1));
     e = j;
     j = primeiroFilho<A>(e);
   }
   primeiro[e - 1] = std::move(x);
+  observador.poe(primeiro + (e - 1));
   observador.colocou(primeiro + (e - 1));
 }
 
@@ -101,6 +126,7 @@ template <int A = 2, typename It, typename Ordem, typename Observador>
 void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ordem,
                     Observador&& observador) {
   ElementoDeHeap<It> x = std::move(primeiro[e - 1]);
+  observador.toma(primeiro + (e - 1));
   const SlotDeHeap<It> topo = e;
   SlotDeHeap<It> j = primeiroFilho<A>(e);
   // slot e is the hole; all of its A children are in range
@@ -108,9 +134,10 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
     if constexpr (A == 2) {
       if (ordem.depois(primeiro[j - 1], primeiro[j])) ++j;
     } else {
-      j = primeiroEntre(primeiro, j, j + (A - 1), ordem);
+      j = primeiroDoGrupo<A>(primeiro, j, ordem);
     }
     primeiro[e - 1] = std::move(primeiro[j - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
     observador.colocou(primeiro + (e - 1));
     e = j;
   }
@@ -119,6 +146,7 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
   if (A == 2 ? j == d : j <= d) {
     if constexpr (A > 2) j = primeiroEntre(primeiro, j, d, ordem);
     primeiro[e - 1] = std::move(primeiro[j - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (j - 1));
     observador.colocou(primeiro + (e - 1));
     e = j;
   }
@@ -126,10 +154,12 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
   // comes strictly before it
   while (e > topo && !ordem.depois(x, primeiro[pai<A>(e) - 1])) {  // slot e is the hole
     primeiro[e - 1] = std::move(primeiro[pai<A>(e) - 1]);
+    observador.escreve(primeiro + (e - 1), primeiro + (pai<A>(e) - 1));
     observador.colocou(primeiro + (e - 1));
     e = pai<A>(e);
   }
   primeiro[e - 1] = std::move(x);
+  observador.poe(primeiro + (e - 1));
   observador.colocou(primeiro + (e - 1));
 }
 
@@ -138,12 +168,15 @@ void peneiraDeBaixo(It primeiro, SlotDeHeap<It> e, SlotDeHeap<It> d, Ordem&& ord
 template <int A = 2, typename It, typename Ordem, typename Observador>
 void peneiraAcima(It primeiro, SlotDeHeap<It> i, Ordem&& ordem, Observador&& observador) {
   ElementoDeHeap<It> x = std::move(primeiro[i - 1]);
+  observador.toma(primeiro + (i - 1));
   while (i > 1 && !ordem.depois(x, primeiro[pai<A>(i) - 1])) {  // slot i is the hole
     primeiro[i - 1] = std::move(primeiro[pai<A>(i) - 1]);
+    observador.escreve(primeiro + (i - 1), primeiro + (pai<A>(i) - 1));
     observador.colocou(primeiro + (i - 1));
     i = pai<A>(i);
   }
   primeiro[i - 1] = std::move(x);
+  observador.poe(primeiro + (i - 1));
   observador.colocou(primeiro + (i - 1));
 }
 

@@ -7,6 +7,10 @@
 /// or at all, so it is followed where it goes: every exchange of the partition tells the holder,
 /// which then points at the pivot's new slot. Either way `*pivo` is the pivot.
 ///
+/// The observer (ordenacaointerna/comum/Observador.h) hears what the holder does, told where its
+/// caller stands: a copy taken into hand when the holder is made and let go of by `solta`, and
+/// every exchange; a followed pivot is held by no variable, so it is only the exchanges.
+///
 /// Ownership: the copy is the holder's; the followed element stays in the caller's range.
 /// Costs: O(1) a question, O(1) an exchange.
 #ifndef ORDENACAOINTERNA_COMUM_PIVO_H
@@ -15,6 +19,8 @@
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
+
+#include "ordenacaointerna/comum/Observador.h"
 
 namespace cap4_ordenacaointerna::comum {
 
@@ -28,10 +34,22 @@ template <typename It, bool = copiaPivo<typename std::iterator_traits<It>::value
 class Pivo {
  public:
   /// Holds the element that stands at `onde`.
-  explicit Pivo(It onde) : x(*onde) {}
+  template <typename Observador>
+  Pivo(It onde, Observador& observador, Origem origem = Origem()) : x(*onde) {
+    observador.segura(onde, origem);
+  }
   const typename std::iterator_traits<It>::value_type& operator*() const { return x; }
   /// Exchanges *a and *b, the only move a partition makes, keeping `*this` on the pivot.
-  void troca(It a, It b) { std::iter_swap(a, b); }
+  template <typename Observador>
+  void troca(It a, It b, Observador& observador, Origem onde = Origem()) {
+    std::iter_swap(a, b);
+    observador.troca(a, b, onde);
+  }
+  /// The holder is done with the pivot: the copy is let go of.
+  template <typename Observador>
+  void solta(Observador& observador, Origem onde = Origem()) {
+    observador.solta(onde);
+  }
 
  private:
   typename std::iterator_traits<It>::value_type x;
@@ -40,15 +58,20 @@ class Pivo {
 template <typename It>
 class Pivo<It, false> {
  public:
-  explicit Pivo(It inicio) : onde(inicio) {}
+  template <typename Observador>
+  Pivo(It inicio, Observador& /*observador*/, Origem /*origem*/ = Origem()) : onde(inicio) {}
   const typename std::iterator_traits<It>::value_type& operator*() const { return *onde; }
-  void troca(It a, It b) {
+  template <typename Observador>
+  void troca(It a, It b, Observador& observador, Origem origem = Origem()) {
     std::iter_swap(a, b);
+    observador.troca(a, b, origem);
     if (onde == a)
       onde = b;
     else if (onde == b)
       onde = a;
   }
+  template <typename Observador>
+  void solta(Observador& /*observador*/, Origem /*origem*/ = Origem()) {}
 
  private:
   It onde;  ///< where the pivot stands now

@@ -6,14 +6,32 @@
 /// growing array of slots, on the sifts and the bottom-up build of ordenacaointerna/comum/Peneira.h
 /// (slot s of the heap is `nos[s - 1]`; the root is slot 1). Every element has an id, kept beside
 /// it in its slot; a second array, indexed by id, holds where each element stands and the id's
-/// generation
-/// (`Lugar`). The sifts move a hole and tell the observer of every element they set into a slot,
-/// and that observer writes the element's new place: one write of 4 bytes a move, no swaps, and
-/// nothing else to keep up. That write lands at a random place of the id array, so a level costs
-/// a cache miss more than in a heap without handles; a 4-ary heap has half the levels of a binary
-/// one for 1.5 times the comparisons, and measured 18-23% faster than the binary one on push/pop
-/// mixes of 10^6 elements (docs/benchmarks.md, "A heap for any element"), hence the default. A
-/// handle (`Alca`) is an id and a generation; the generation of an id changes when its element
+/// generation (`Lugar`). The sifts move a hole and tell an observer of every element they set into
+/// a slot, and the observer writes that element's new place: one 4-byte write a level moved, at a
+/// random place of the id array, which a heap without handles does not pay. What else makes the
+/// cost, each choice measured against std::priority_queue on push/pop mixes of ints and 32-byte
+/// records (figures as ratios to it, in one process, interleaved, medians of 5; docs/benchmarks.md,
+/// "A heap for any element", has the full grid):
+/// - Four children a node. With an int and its id in 8 bytes, the four children of a slot are half
+///   a line, and a 4-ary heap has half the levels of a binary one: half the moves, the misses and
+///   the places written, for three comparisons a level down instead of one. The three are a
+///   knockout of pairs (comum::primeiroDoGrupo) that compiles to conditional moves; the scan in
+///   order made three dependent, unpredictable branches and was 20-45% slower (ints at 10^4, -O3:
+///   1.05 against 0.83; 32-byte records at 10^4, -O2: 1.63 against 1.20). The binary heap on the
+///   same code was slower in every push/pop mix (1.18x to 1.85x the 4-ary's time), the 8-ary one
+///   in most (up to 1.4x) and at most 11% faster in the few where it led, at 10^6.
+/// - Fetching ahead. In a descent through a heap of more than bytesSemBusca of slots, setting an
+///   element into a slot also asks for the lines of that slot's grandchildren, among which are the
+///   children the hole goes to next, so their latency overlaps the judging of this level (at 10^6,
+///   -O3: ints 1.55 to 1.13 on fill_drain, 1.42 to 1.19 on hold; records 1.41 to 0.80 and 1.50 to
+///   1.00).
+/// - Not taken: writing the places only while handles are in use (given up after more calls
+///   without one than elements, written again in one pass by the next call through a handle) was
+///   10-18% faster below 10^5 elements, but 1.4-1.8x std::priority_queue on ints at 10^6 where
+///   writing them always is 1.0-1.2x (its descents gained nothing from fetching ahead, for a reason
+///   not found), and it made one call in a while O(n). Aligning the groups of children to lines
+///   and keeping the places apart from the generations changed nothing or lost.
+/// A handle (`Alca`) is an id and a generation; the generation of an id changes when its element
 /// leaves and again when the id is handed out anew, so a handle kept after its element left is told
 /// apart from the element that now has its id. Ids that left are reused, last left first, so the id
 /// array never outgrows the most elements held at once.
@@ -84,10 +102,22 @@ class FPHeap {
   using Id = std::uint32_t;
   static constexpr Id nenhum = std::numeric_limits<Id>::max();  ///< no id: the free list's end
 
+  /// The most bytes of grandchildren fetched ahead at each level of a descent: 16 lines. The
+  /// 32-byte records' (40-byte slots, 640 bytes for A = 4) gain from it; 64-byte records' 1152
+  /// bytes were 30% slower with it.
+  static constexpr std::size_t bytesDeBuscaMaximos = 1024;
+  /// The line the requests go by: 64 bytes on the x86-64 and arm64 machines this is measured on.
+  static constexpr std::size_t bytesPorLinha = 64;
+
  public:
   /// The most elements a heap holds at once: ids and slot numbers are 32 bits, one value kept for
   /// "none". `insere` past it throws std::length_error.
   static constexpr std::size_t tamanhoMaximo = nenhum;
+  /// Below this many bytes of slots a descent fetches nothing ahead: the heap sits in the
+  /// caches a core has to itself (512 KiB to 2 MiB of level 2 on current machines), where the
+  /// requests only cost instructions (32-byte records at 10^4 elements, 400 KiB of slots, were
+  /// 5-20% slower with them at -O2, ints at 10^5, 800 KiB, 10% faster).
+  static constexpr std::size_t bytesSemBusca = std::size_t{512} * 1024;
 
   /// A handle: names one element from its insertion until it leaves the heap. Small (8 bytes),
   /// trivially copyable, compared by value. A default handle names no element.
@@ -173,8 +203,9 @@ class FPHeap {
     Lugar& lugar = lugares[id];
     livre = lugar.indice;
     ++lugar.geracao;
+    const Alca a(id, lugar.geracao);
     comum::peneiraAcima<Aridade>(nos.data(), quantos(), ordem(), posiciona());
-    return Alca(id, lugar.geracao);
+    return a;
   }
 
   /// Returns: an element that no other comes before, left in place. Complexity: O(1).
@@ -199,7 +230,7 @@ class FPHeap {
     nos.pop_back();
     // The subtrees of the root are heaps, so the hole can go to the bottom first.
     if (!nos.empty())
-      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posiciona());
+      comum::peneiraDeBaixo<Aridade>(nos.data(), 1, quantos(), ordem(), posicionaDescendo());
     return m;
   }
 
@@ -228,7 +259,7 @@ class FPHeap {
     // An element that rose has heaps below it; one that stayed may belong lower. A changed value
     // seldom travels far down, so the sift stops as soon as it may, A comparisons a level.
     if (slotDe(a) == s)
-      comum::peneiraAbaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
+      comum::peneiraAbaixo<Aridade>(nos.data(), s, quantos(), ordem(), posicionaDescendo());
   }
 
   /// Effects: takes the element of `a` out; `a` is no longer valid. Returns: that element.
@@ -252,7 +283,7 @@ class FPHeap {
     // The last element came from the bottom and most likely goes back there: the hole goes down
     // first, as in retiraMin.
     if (lugares[veio].indice == i)
-      comum::peneiraDeBaixo<Aridade>(nos.data(), s, quantos(), ordem(), posiciona());
+      comum::peneiraDeBaixo<Aridade>(nos.data(), s, quantos(), ordem(), posicionaDescendo());
     return x;
   }
 
@@ -280,15 +311,15 @@ class FPHeap {
   }
 
   /// The invariant, checked whole: no element comes before its parent; every slot's id is live
-  /// and its place names that slot; the free list holds every other id once, each free. For tests
-  /// and debugging. Complexity: O(n + ids) time, n - 1 comparisons.
+  /// and its place names that slot; the free list holds every other id
+  /// once, each free. For tests and debugging. Complexity: O(n + ids) time, n - 1 comparisons.
   bool verificaInvariante() const {
     Menor m = menor;
     if (nos.size() > lugares.size()) return false;
     for (std::size_t i = 0; i < nos.size(); ++i) {
       const Id id = nos[i].id;
-      if (id >= lugares.size() || lugares[id].geracao % 2 != 0 || lugares[id].indice != i)
-        return false;
+      if (id >= lugares.size() || lugares[id].geracao % 2 != 0) return false;
+      if (lugares[id].indice != i) return false;
       const auto p = static_cast<std::size_t>(comum::pai<Aridade>(i + 1));  // 0 for the root
       if (p > 0 && m(nos[i].valor, nos[p - 1].valor)) return false;
     }
@@ -318,25 +349,63 @@ class FPHeap {
     Menor& menor;
     bool operator()(const No& a, const No& b) { return static_cast<bool>(menor(a.valor, b.valor)); }
   };
-  /// Writes the place of every element a sift sets into a slot.
-  struct Posiciona : ObservadorVazio {
+  /// The observer of the sifts: it writes the place of every element a sift sets into a slot. In
+  /// a descent through a heap of `busca` slots (0: no descent, or a
+  /// small heap) it also asks for the grandchildren of that slot: the hole goes on into one of its
+  /// children, whose children are among them, so their lines are on the way while the children
+  /// are judged. The address depends on the slot alone, not on the answers, so the request goes
+  /// out as soon as the slot is known. The hook is forced inline: GCC 12 takes a function that
+  /// only asks for lines to have no effect, and drops the calls of the observer that writes no
+  /// places (its descents of 10^6 ints went without fetching ahead, 1.47x std::priority_queue).
+  struct Acompanha : ObservadorVazio {
     const No* base;
     Lugar* lugares;
+    std::size_t busca;
     template <typename It>
-    void colocou(It onde) {
-      lugares[onde->id].indice = static_cast<std::uint32_t>(onde - base);
+    [[gnu::always_inline]] inline void colocou(It onde) {
+      const auto i = static_cast<std::size_t>(onde - base);
+      lugares[onde->id].indice = static_cast<std::uint32_t>(i);
+      if constexpr (bytesDosNetos <= bytesDeBuscaMaximos) {
+        const auto netos = static_cast<std::size_t>(comum::primeiroFilho<Aridade>(
+            comum::primeiroFilho<Aridade>(static_cast<std::ptrdiff_t>(i) + 1)));
+        if (netos + netosPorSlot - 1 <= busca) buscaAntes(base + (netos - 1));
+      }
     }
   };
+  /// The A·A grandchildren of a slot, which lie side by side, and their bytes.
+  static constexpr std::size_t netosPorSlot = std::size_t{Aridade} * Aridade;
+  static constexpr std::size_t bytesDosNetos = netosPorSlot * sizeof(No);
+  /// Requests the lines of the grandchildren that start at `p`, where the compiler has a way to.
+  [[gnu::always_inline]] static inline void buscaAntes(const No* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* bytes = reinterpret_cast<const char*>(p);
+    for (std::size_t b = 0; b < bytesDosNetos; b += bytesPorLinha)
+      __builtin_prefetch(bytes + b);
+#else
+    static_cast<void>(p);
+#endif
+  }
 
   comum::OrdemMenor<MenorDosNos> ordem() {
     return comum::OrdemMenor<MenorDosNos>{MenorDosNos{menor}};
   }
-  Posiciona posiciona() { return Posiciona{{}, nos.data(), lugares.data()}; }
-  comum::SlotDeHeap<No*> quantos() const { return static_cast<comum::SlotDeHeap<No*>>(nos.size()); }
+  /// The slots a descent fetches ahead through: all of them once they outgrow bytesSemBusca.
+  std::size_t busca() const {
+    return nos.size() * sizeof(No) > bytesSemBusca ? nos.size() : 0;
+  }
+  Acompanha posiciona() {
+    return {{}, nos.data(), lugares.data(), 0};
+  }
+  Acompanha posicionaDescendo() {
+    return {{}, nos.data(), lugares.data(), busca()};
+  }
+  comum::SlotDeHeap<No*> quantos() const {
+    return static_cast<comum::SlotDeHeap<No*>>(nos.size());
+  }
 
   /// The index in nos of the element of `a`; asserts, then throws std::invalid_argument, when `a`
   /// names none.
-  std::size_t indiceDe(Alca a) const {
+  std::size_t indiceDe(Alca a) {
     assert(contem(a) && "FPHeap: a handle whose element has left the heap");
     if (!contem(a)) throw std::invalid_argument("FPHeap: alca de um elemento fora do heap");
     return lugares[a.id].indice;

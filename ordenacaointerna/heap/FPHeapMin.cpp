@@ -1,24 +1,14 @@
 #include "ordenacaointerna/heap/FPHeapMin.h"
 
 #include <cassert>
-#include <climits>
 #include <iostream>
-#include <stdexcept>
 
 #include "ordenacaointerna/comum/Observador.h"
-#include "ordenacaointerna/comum/Ordem.h"
 #include "ordenacaointerna/comum/Peneira.h"
 
 namespace cap4_ordenacaointerna {
 
 using cap4::Item;
-
-namespace {
-
-// Every ordering decision of the heap: one call of the items' `compara`, receiver first.
-using Ordem = comum::OrdemItem<int>;
-
-}  // namespace
 
 FPHeapMin::FPHeapMin(int c) : itens(nullptr), capacidade(c), quantidade(0), possuiItens(true) {
   assert(c >= 0);
@@ -45,7 +35,7 @@ void FPHeapMin::refaz(int e, int d) {
 }
 
 void FPHeapMin::constroi() {
-  comum::constroiHeap(itens + 1, quantidade, Ordem(), ObservadorVazio());
+  constroi(ObservadorVazio());
 }
 
 Item<int>* FPHeapMin::min() const {
@@ -54,30 +44,15 @@ Item<int>* FPHeapMin::min() const {
 }
 
 Item<int>* FPHeapMin::retiraMin() {
-  if (quantidade <= 0) throw std::logic_error("Erro: heap vazio");
-  Item<int>* m = itens[1];
-  itens[1] = itens[quantidade];
-  itens[quantidade] = nullptr;
-  --quantidade;
-  // The subtrees of the root are heaps, so the hole can go to the bottom first.
-  comum::peneiraDeBaixo(itens + 1, 1, quantidade, Ordem(), ObservadorVazio());
-  return m;
+  return retiraMin(ObservadorVazio());
 }
 
 void FPHeapMin::diminuiChave(int i, int k) {
-  assert(1 <= i && i <= quantidade);
-  itens[i]->alteraChave(k);
-  comum::peneiraAcima(itens + 1, i, Ordem(), ObservadorVazio());
+  diminuiChave(i, k, ObservadorVazio());
 }
 
 void FPHeapMin::insere(Item<int>* x) {
-  if (quantidade >= capacidade) throw std::logic_error("Erro: heap cheio");
-  ++quantidade;
-  const int k = x->recuperaChave();
-  itens[quantidade] = x;
-  // A key above every other lets diminuiChave place x from the bottom.
-  x->alteraChave(INT_MAX);
-  diminuiChave(quantidade, k);
+  insere(x, ObservadorVazio());
 }
 
 void FPHeapMin::imprime(std::ostream& saida) const {
@@ -91,10 +66,7 @@ void FPHeapMin::imprime() const {
 }
 
 void FPHeapMin::copia(Item<int>** v, int n) {
-  assert(n >= 0);
-  if (n > capacidade - quantidade) throw std::logic_error("Erro: heap cheio");
-  for (int i = 1; i <= n; ++i)
-    itens[++quantidade] = v[i];
+  copia(v, n, ObservadorVazio());
 }
 
 Item<int>* FPHeapMin::obtemItem(int s) const {

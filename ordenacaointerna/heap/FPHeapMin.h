@@ -23,11 +23,23 @@
 /// Errors: `insere` and `copia` throw std::logic_error("Erro: heap cheio") on a full heap and
 /// `retiraMin` throws std::logic_error("Erro: heap vazio") on an empty one, leaving the heap as it
 /// was; these are the only exceptions the heap raises itself. The other caller limits are asserted.
+///
+/// Observed: `copia`, `constroi`, `diminuiChave`, `insere` and `retiraMin` also come with an
+/// observer (ordenacaointerna/comum/Observador.h) as a last argument, which hears every question
+/// and every move as it is made, with positions as pointers into the slot array (slot s is
+/// vetor() + s): an item that comes in, a key changed, the sifts' moves, the least taken out and
+/// handed back. The calls without one are these with the observer that listens to nothing.
 #ifndef ORDENACAOINTERNA_HEAP_FPHEAPMIN_H
 #define ORDENACAOINTERNA_HEAP_FPHEAPMIN_H
 
+#include <cassert>
+#include <climits>
 #include <iosfwd>
+#include <stdexcept>
 
+#include "ordenacaointerna/comum/Observador.h"
+#include "ordenacaointerna/comum/Ordem.h"
+#include "ordenacaointerna/comum/Peneira.h"
 #include "ordenacaointerna/items/Item.h"
 
 /// The heap and the partial sorts: FPHeapMin, OrdenacaoParcial.
@@ -85,7 +97,68 @@ class FPHeapMin {
   /// Whether no parent in slots 1..quantidade is greater than its child.
   bool verificaOrdem() const;
 
+  // The operations that move items, told to `observador`; see the file's description.
+
+  /// constroi, told to `observador`.
+  template <typename Observador>
+  void constroi(Observador&& observador) {
+    comum::constroiHeap(itens + 1, quantidade, comum::observada(Ordem(), observador), observador);
+  }
+  /// retiraMin, told to `observador`.
+  template <typename Observador>
+  cap4::Item<int>* retiraMin(Observador&& observador) {
+    if (quantidade <= 0) throw std::logic_error("Erro: heap vazio");
+    cap4::Item<int>* m = itens[1];
+    observador.toma(itens + 1);
+    itens[1] = itens[quantidade];
+    observador.escreve(itens + 1, itens + quantidade);
+    itens[quantidade] = nullptr;
+    --quantidade;
+    // The subtrees of the root are heaps, so the hole can go to the bottom first.
+    comum::peneiraDeBaixo(itens + 1, 1, quantidade, comum::observada(Ordem(), observador),
+                          observador);
+    observador.entrega();
+    return m;
+  }
+  /// diminuiChave, told to `observador`.
+  template <typename Observador>
+  void diminuiChave(int i, int k, Observador&& observador) {
+    assert(1 <= i && i <= quantidade);
+    itens[i]->alteraChave(k);
+    observador.mudouChave(itens + i);
+    comum::peneiraAcima(itens + 1, i, comum::observada(Ordem(), observador), observador);
+  }
+  /// insere, told to `observador`.
+  template <typename Observador>
+  void insere(cap4::Item<int>* x, Observador&& observador) {
+    if (quantidade >= capacidade) throw std::logic_error("Erro: heap cheio");
+    ++quantidade;
+    const int k = x->recuperaChave();
+    itens[quantidade] = x;
+    observador.recebe(itens + quantidade);
+    // A key above every other lets diminuiChave place x from the bottom.
+    x->alteraChave(INT_MAX);
+    observador.mudouChave(itens + quantidade);
+    diminuiChave(quantidade, k, observador);
+  }
+  /// copia, told to `observador`.
+  template <typename Observador>
+  void copia(cap4::Item<int>** v, int n, Observador&& observador) {
+    assert(n >= 0);
+    if (n > capacidade - quantidade) throw std::logic_error("Erro: heap cheio");
+    for (int i = 1; i <= n; ++i) {
+      itens[++quantidade] = v[i];
+      observador.recebe(itens + quantidade);
+    }
+  }
+  /// The slot array, slot s being vetor()[s], for an observer that turns the positions it is told
+  /// into slot numbers.
+  cap4::Item<int>* const* vetor() const { return itens; }
+
  private:
+  /// Every ordering decision of the heap: one call of the items' `compara`, receiver first.
+  using Ordem = comum::OrdemItem<int>;
+
   cap4::Item<int>** itens;  ///< slots 1..capacidade; slot 0 unused
   int capacidade;           ///< >= 0
   int quantidade;           ///< 0 <= quantidade <= capacidade; items in slots 1..quantidade

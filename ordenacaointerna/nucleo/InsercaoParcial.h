@@ -30,16 +30,24 @@ namespace cap4_ordenacaointerna::nucleo {
 
 template <typename Sentinela, typename It, typename Ordem, typename Observador>
 void insercaoParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
-                     Ordem& ordem, Observador& /*observador*/) {
+                     Ordem& ordem, Observador& observador) {
   using Elemento = typename std::iterator_traits<It>::value_type;
   const It seguinte = primeiro + k;  // slot k + 1, where what leaves the first k lands
   // Before step i, [primeiro, min(i, seguinte)) holds the least of [primeiro, i), ascending.
   for (It i = primeiro + 1; i != ultimo; ++i) {
-    const bool dentro = i <= seguinte;  // x's own slot is the hole: an ordinary insertion
-    // Past slot k + 1, x stays in its slot as well: the specified copy.
-    Elemento x = dentro ? std::move(*i) : Elemento(*i);
-    comum::poeSentinela<Sentinela>(primeiro, x);
-    *comum::abreEspaco<Sentinela>(primeiro, dentro ? i : seguinte, x, ordem) = std::move(x);
+    if (i <= seguinte) {  // x's own slot is the hole: an ordinary insertion
+      Elemento x = std::move(*i);
+      observador.toma(i);
+      comum::poeSentinela<Sentinela>(primeiro, x, observador);
+      comum::insereEmOrdem<Sentinela>(primeiro, i, x, ordem, observador);
+    } else {  // x stays in its slot as well: the specified copy
+      Elemento x(*i);
+      observador.segura(i);
+      comum::poeSentinela<Sentinela>(primeiro, x, observador);
+      // What slot k + 1 holds is written over: the step where an element may be lost.
+      observador.descarta(seguinte);
+      comum::insereEmOrdem<Sentinela>(primeiro, seguinte, x, ordem, observador);
+    }
   }
 }
 

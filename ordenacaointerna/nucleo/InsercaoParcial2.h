@@ -28,20 +28,23 @@ namespace cap4_ordenacaointerna::nucleo {
 
 template <typename Sentinela, typename It, typename Ordem, typename Observador>
 void insercaoParcial2(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
-                      Ordem& ordem, Observador& /*observador*/) {
+                      Ordem& ordem, Observador& observador) {
   using Elemento = typename std::iterator_traits<It>::value_type;
   const It kesimo = primeiro + (k - 1);
   // Before step i, [primeiro, min(i, kesimo + 1)) holds the least of [primeiro, i), ascending.
   for (It i = primeiro + 1; i != ultimo; ++i) {
-    comum::poeSentinela<Sentinela>(primeiro, *i);
+    comum::copiaSentinela<Sentinela>(primeiro, i, observador);
     if (i <= kesimo) {
       Elemento x = std::move(*i);
-      *comum::abreEspaco<Sentinela>(primeiro, i, x, ordem) = std::move(x);
+      observador.toma(i);
+      comum::insereEmOrdem<Sentinela>(primeiro, i, x, ordem, observador);
     } else if (ordem.antes(*i, *kesimo)) {
       // One answer decides both that x enters and that the k-th leaves, so nothing is lost.
       Elemento x = std::move(*i);
+      observador.toma(i);
       *i = std::move(*kesimo);
-      *comum::abreEspaco<Sentinela>(primeiro, kesimo, x, ordem) = std::move(x);
+      observador.escreve(i, kesimo);
+      comum::insereEmOrdem<Sentinela>(primeiro, kesimo, x, ordem, observador);
     }
   }
 }

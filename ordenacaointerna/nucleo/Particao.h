@@ -45,7 +45,7 @@ Limites<It> particao(It primeiro, It ultimo, Ordem& ordem, Observador& observado
   assert(primeiro < ultimo);
   const It meio = primeiro + (ultimo - primeiro - 1) / 2;
   observador.particiona(primeiro, ultimo, meio);
-  comum::Pivo<It> x(meio);
+  comum::Pivo<It> x(meio, observador);
   const It derradeiro = ultimo - 1;
   It i = primeiro;  // the left scan
   It j = ultimo;    // one past the right scan's element, so that it never leaves the range
@@ -55,11 +55,12 @@ Limites<It> particao(It primeiro, It ultimo, Ordem& ordem, Observador& observado
     while (ordem.antes(*x, j[-1]) && --j != primeiro) {
     }
     if (i >= j) break;
-    x.troca(i, j - 1);
+    x.troca(i, j - 1, observador);
     ++i;
     --j;
     if (i >= j) break;
   }
+  x.solta(observador);
   observador.particionou(j, i);
   return {j, i};
 }

@@ -19,7 +19,7 @@ namespace cap4_ordenacaointerna::nucleo {
 
 template <typename It, typename Ordem, typename Observador>
 void selecaoParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::difference_type k,
-                    Ordem& ordem, Observador& /*observador*/) {
+                    Ordem& ordem, Observador& observador) {
   const It fim = primeiro + k;
   // [primeiro, i) holds the i - primeiro smallest, ascending
   for (It i = primeiro; i != fim; ++i) {
@@ -27,6 +27,7 @@ void selecaoParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::d
     for (It j = i + 1; j != ultimo; ++j)  // *menor is the first least of [i, j)
       if (ordem.antes(*j, *menor)) menor = j;
     std::iter_swap(i, menor);
+    observador.troca(i, menor);
   }
 }
 

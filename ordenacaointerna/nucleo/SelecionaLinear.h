@@ -51,34 +51,37 @@ void selecionaLinear(It primeiro, It alvo, It ultimo, Ordem& ordem, Observador& 
   observador.entra(comum::Rotina::selecionaLinear, primeiro, ultimo);
   for (;;) {  // the element that belongs at alvo lies in [primeiro, ultimo)
     if (ultimo - primeiro <= faixaPequena) {
-      comum::insercaoEmFaixa(primeiro, ultimo, ordem);
+      comum::insercaoEmFaixa(primeiro, ultimo, ordem, observador);
       break;
     }
     // The median of each group of five, gathered in [primeiro, primeiro + grupos).
     const auto grupos = (ultimo - primeiro) / 5;
     for (decltype(ultimo - primeiro) g = 0; g < grupos; ++g) {
       const It inicio = primeiro + 5 * g;
-      comum::insercaoEmFaixa(inicio, inicio + 5, ordem);
+      comum::insercaoEmFaixa(inicio, inicio + 5, ordem, observador);
       std::iter_swap(primeiro + g, inicio + 2);
+      observador.troca(primeiro + g, inicio + 2);
     }
     const It meio = primeiro + (grupos - 1) / 2;
     nucleo::selecionaLinear(primeiro, meio, primeiro + grupos, ordem, observador);
     // Three-way partition around x, kept in the middle band, so the band is never empty.
     std::iter_swap(primeiro, meio);
+    observador.troca(primeiro, meio);
     observador.pivo(primeiro);
-    comum::Pivo<It> x(primeiro);
+    comum::Pivo<It> x(primeiro, observador);
     It menores = primeiro;  // [primeiro, menores) before x, [menores, i) equal to it
     It maiores = ultimo;    // [maiores, ultimo) after x
     for (It i = primeiro + 1; i < maiores;) {
       const int c = ordem.compara(*i, *x);
       if (c < 0) {
-        x.troca(menores++, i++);
+        x.troca(menores++, i++, observador);
       } else if (c > 0) {
-        x.troca(i, --maiores);
+        x.troca(i, --maiores, observador);
       } else {
         ++i;
       }
     }
+    x.solta(observador);
     // A strict weak order leaves after x none of the medians of [primeiro, meio] and the two of
     // each one's group that come before it, and before x none of the others and their two that
     // come after them. A part larger than that means the order is none, and then any arrangement

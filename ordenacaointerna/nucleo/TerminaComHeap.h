@@ -37,17 +37,20 @@ void terminaComHeap(It primeiro, It ultimo, typename std::iterator_traits<It>::d
   const auto tamanho = std::min(k, ultimo - primeiro);
   comum::OrdemInversa<Ordem> inversa{ordem};
   // Slot s of the heap is primeiro[s - 1]; no element of it comes after its parent.
+  observador.constroi(primeiro, primeiro + tamanho);
   for (auto s = tamanho / 2; s >= 1; --s)
     comum::peneiraAbaixo(primeiro, s, tamanho, inversa, observador);
   observador.heap(primeiro, primeiro + tamanho);
   for (It i = primeiro + tamanho; i != ultimo; ++i) {  // the heap holds the least of [primeiro, i)
     if (!ordem.antes(*i, *primeiro)) continue;
     std::iter_swap(i, primeiro);
+    observador.troca(i, primeiro);
     comum::peneiraAbaixo(primeiro, 1, tamanho, inversa, observador);
   }
   // [primeiro + m + 1, primeiro + tamanho) the largest, ascending
   for (auto m = tamanho - 1; m > 0; --m) {
     std::iter_swap(primeiro, primeiro + m);
+    observador.troca(primeiro, primeiro + m);
     observador.heap(primeiro, primeiro + m);
     comum::peneiraAbaixo(primeiro, 1, m, inversa, observador);
   }

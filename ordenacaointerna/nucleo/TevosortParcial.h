@@ -51,24 +51,28 @@ void tevosortParcial(It primeiro, It ultimo, typename std::iterator_traits<It>::
   const It kesimo = primeiro + (k - 1);
   nucleo::encontraPivo(primeiro, kesimo, primeiro + k, ordem, observador);
   observador.pivo(kesimo);
-  comum::Pivo<It> x(kesimo);
+  comum::Pivo<It> x(kesimo, observador);
   It regiao = primeiro + k;  // one past the candidates
   observador.candidatos(primeiro, regiao);
   // [primeiro, kesimo] holds k elements not after x; [kesimo + 1, regiao) further candidates;
   // [regiao, i) elements that can no longer be among the k smallest.
   for (It i = primeiro + k; i != ultimo; ++i) {
     if (ordem.depois(*i, *x)) continue;
-    std::iter_swap(regiao++, i);
+    std::iter_swap(regiao, i);
+    observador.troca(regiao, i);
+    ++regiao;
     observador.candidatos(primeiro, regiao);
     // Only a taken element changes the region, so only then can it have reached 2k.
     if (regiao - primeiro == 2 * k) {
       nucleo::encontraPivo(primeiro, kesimo, regiao, ordem, observador);
-      x = comum::Pivo<It>(kesimo);
+      x.solta(observador);
+      x = comum::Pivo<It>(kesimo, observador);
       observador.pivo(kesimo);
       regiao = primeiro + k;
       observador.candidatos(primeiro, regiao);
     }
   }
+  x.solta(observador);
   nucleo::ordena(primeiro, regiao, k, ordem, observador);
 }
 

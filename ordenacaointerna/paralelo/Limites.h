@@ -12,9 +12,9 @@
 /// the sequential calls' own bounds (ordenacaointerna/partialsort/OrdenaParcial.h), for the parts
 /// that the parallel calls hand to them, and of the parallel passes, each counted here. Two
 /// properties of the sequential bounds are used, and the tests assert both over a table of sizes:
-/// they grow with n, and the bound of a sort is superadditive up to the bound of a sort of two,
-/// f(a) + f(b) <= f(a + b) + f(2), so that sorts of disjoint parts cost no more than one sort of
-/// them all and that constant a part.
+/// they grow with n, and the bound of a sort is superadditive up to folgaPorParte:
+/// f(a) + f(b) <= f(a + b) + folgaPorParte(a + b), so that sorts of disjoint parts of m elements
+/// cost no more than one sort of them all and folgaPorParte(m) a part.
 #ifndef ORDENACAOINTERNA_PARALELO_LIMITES_H
 #define ORDENACAOINTERNA_PARALELO_LIMITES_H
 
@@ -142,6 +142,14 @@ constexpr bool selecaoSequencial(long long n, long long threads) {
   return sequencial<L>(n, threads) || n <= L::selecaoSequencial;
 }
 
+/// What a sequential sort of one of several disjoint parts of m elements may cost beyond its share
+/// of one sort of them all: the bound of a sort of two, and the nearly sorted path's binary
+/// searches, which every part pays in full (maximoForaDeOrdem of them, of at most bitsDe(m)
+/// comparisons each) where one sort of the whole would pay them once.
+constexpr long long folgaPorParte(long long m) {
+  return maximoDeComparacoesOrdenaParcial(2, 2) + rapido::maximoForaDeOrdem * comum::bitsDe(m);
+}
+
 /// Most comparisons of the sort of a sample of s elements (a sequential ordenaParcial).
 constexpr long long maximoDeComparacoesAmostra(long long s) {
   return maximoDeComparacoesOrdenaParcial(s, s);
@@ -177,14 +185,14 @@ constexpr long long maximoDeComparacoesSelecaoParalela(long long n) {
 /// each of its levels the ranges split are disjoint and each has two parts to make at least, so a
 /// level makes at most two partitions of m elements and partes / 2 samples; the leaves, at most
 /// twice the ranges split plus one, are sorted sequentially, which costs at most one sequential
-/// sort of m and a sort of two a leaf.
+/// sort of m and folgaPorParte(m) a leaf.
 template <class L = Limiares>
 constexpr long long maximoDeComparacoesOrdenacaoParalela(long long m, long long threads) {
   const long long niveis = profundidadeDaOrdenacao<L>(m, threads);
   const long long partesPorNivel = partesDaOrdenacao<L>(m, threads) / 2 + 1;
   const long long folhas = 2 * niveis * partesPorNivel + 1;
   return niveis * (2 * m + partesPorNivel * maximoDeComparacoesAmostra(L::amostraDaOrdenacao)) +
-         maximoDeComparacoesOrdenaParcial(m, m) + folhas * maximoDeComparacoesOrdenaParcial(2, 2);
+         maximoDeComparacoesOrdenaParcial(m, m) + folhas * folgaPorParte(m);
 }
 
 /// Most comparisons `selecionaNesimo` with a parallel policy makes on n elements on t threads,

@@ -16,21 +16,27 @@
 ///
 /// Two paths. Arithmetic keys of 32 and 64 bits in a contiguous range under std::less or
 /// std::greater take the vectorized one when the library was built with Highway (see
-/// ordenacaointerna/rapido/Vetorial.h: selection by vector partitions, VQSort for the prefix, the
-/// best instruction set of the machine chosen at run time). Everything else takes the generic path
-/// (ordenacaointerna/rapido/Generico.h: sampled pivots, branch-free block partitions for cheap
-/// elements, a filter for small k, pattern detection, and budgeted fallbacks for the guarantee).
+/// ordenacaointerna/rapido/Vetorial.h: selection by vector partitions, a sorting network of its
+/// own for small prefixes and VQSort for large ones, the best instruction set of the machine chosen
+/// at run time). Everything else takes the generic path (ordenacaointerna/rapido/Generico.h:
+/// pivots drawn at pseudo-random places, branch-free block partitions for elements that move
+/// cheaply, a filter for small k, the detection of inputs in order, reversed or nearly so, and
+/// budgeted fallbacks for the guarantee). Both take the same first turns: a small k, or a rank
+/// near either end, is one scan; an input in order is one scan, one nearly in order a scan and a
+/// few moves; a k near n sorts the whole range.
 ///
 /// Costs on the generic path, counted: at most maximoDeComparacoesOrdenaParcial(n, k) comparisons
 /// (O(n + k log k), hence O(n log k)) and maximoDeComparacoesSelecionaNesimo(n) (O(n)), on every
-/// input; no
-/// heap allocation; stack O(log n). The vectorized path is linear in expectation for selection,
-/// with the generic selection as its guaranteed fallback, plus VQSort's O(k log k) for the prefix.
+/// input; no heap allocation; stack O(log n) and a few KiB. The vectorized path is linear in
+/// expectation for selection, with the generic selection as its guaranteed fallback, plus the
+/// O(k log k) of the sort of the prefix (VQSort's, or the network's O(k log^2 k) for at most 16
+/// vectors of keys).
 ///
 /// Safety: with a `menor` that is no strict weak order (NaN under `<`, random answers, always
 /// true) nothing outside [primeiro, ultimo) is read or written, the call ends within the same
 /// bounds, and the range keeps its elements; only their order is then unspecified. On the
-/// vectorized path NaN keys go after every number, and the numbers before them are in order.
+/// vectorized path NaN keys go after every number, the numbers before them are in order, and every
+/// key comes out bit for bit as it went in (the signs of zeros, the payloads of NaN).
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIAL_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENAPARCIAL_H
 

@@ -46,7 +46,8 @@
 ///
 /// Every method and helper also comes with an observer (ordenacaointerna/comum/Observador.h) as a
 /// last argument, which hears the structure of the run (ranges, pivots, the heap's bounds, the
-/// finishes) with positions as pointers into v; without one, the hooks compile away.
+/// finishes), every question before it is asked and every move as it is made, with positions as
+/// pointers into v; without one, the hooks compile away.
 ///
 /// Whatever `compara` answers (a < a, random signs, no transitivity), no method reads or writes
 /// outside v[0..n], slot 0 is written only by the insertion sorts' sentinel, every call ends after
@@ -145,46 +146,46 @@ class OrdenacaoParcial {
   /// selecaoParcial, told to `observador`.
   template <typename Observador>
   static void selecaoParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     if (comum::limitaK(n, k)) nucleo::selecaoParcial(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// insercaoParcial, told to `observador`.
   template <typename Observador>
   static void insercaoParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     if (comum::limitaK(n, k))
       nucleo::insercaoParcial<comum::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// insercaoParcial2, told to `observador`.
   template <typename Observador>
   static void insercaoParcial2(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     if (comum::limitaK(n, k))
       nucleo::insercaoParcial2<comum::ComSentinela>(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// heapsortParcial, told to `observador`.
   template <typename Observador>
   static void heapsortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     if (comum::limitaK(n, k)) nucleo::heapsortParcial(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// quicksortParcial, told to `observador`.
   template <typename Observador>
   static void quicksortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     if (comum::limitaK(n, k)) nucleo::ordena(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// tevosortParcial, told to `observador`.
   template <typename Observador>
   static void tevosortParcial(cap4::Item<T>** v, int n, int k, Observador&& observador) {
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     if (comum::limitaK(n, k)) nucleo::tevosortParcial(v + 1, v + 1 + n, k, ordem, observador);
   }
   /// particao, told to `observador`.
   template <typename Observador>
   static LimitesParticao particao(cap4::Item<T>** v, int esq, int dir, Observador&& observador) {
     assert(1 <= esq && esq <= dir);
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     const auto p = nucleo::particao(v + esq, v + dir + 1, ordem, observador);
     return {static_cast<int>(p.inicioDireita - v), static_cast<int>(p.fimEsquerda - v) - 1};
   }
@@ -192,14 +193,14 @@ class OrdenacaoParcial {
   template <typename Observador>
   static void ordena(cap4::Item<T>** v, int esq, int dir, int k, Observador&& observador) {
     assert(1 <= esq && esq <= dir && k >= 1);
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     nucleo::ordena(v + esq, v + dir + 1, k, ordem, observador);
   }
   /// encontraPivo, told to `observador`.
   template <typename Observador>
   static void encontraPivo(cap4::Item<T>** v, int esq, int dir, int k, Observador&& observador) {
     assert(1 <= esq && esq <= k && k <= dir);
-    comum::OrdemItem<T> ordem;
+    auto ordem = comum::observada(comum::OrdemItem<T>(), observador);
     nucleo::encontraPivo(v + esq, v + k, v + dir + 1, ordem, observador);
   }
 

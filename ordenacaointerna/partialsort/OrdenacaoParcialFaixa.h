@@ -49,8 +49,8 @@
 /// its slot moved-from.
 ///
 /// Each function takes an observer (ordenacaointerna/comum/Observador.h) as an optional last
-/// argument, by reference, which hears the structure of the run with positions as iterators into
-/// the range.
+/// argument, by reference, which hears the structure of the run, every question before it is asked
+/// and every move as it is made, with positions as iterators into the range.
 #ifndef ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIALFAIXA_H
 #define ORDENACAOINTERNA_PARTIALSORT_ORDENACAOPARCIALFAIXA_H
 
@@ -82,7 +82,7 @@ void selecaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Meno
                     Observador&& observador = Observador()) {
   if constexpr (comum::confereFaixa<It, Menor>()) {
     if (!comum::limitaK(ultimo - primeiro, k)) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::selecaoParcial(primeiro, ultimo, k, ordem, observador);
   }
 }
@@ -93,7 +93,7 @@ void insercaoParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
                      Observador&& observador = Observador()) {
   if constexpr (comum::confereFaixaQueCopia<It, Menor>()) {
     if (!comum::limitaK(ultimo - primeiro, k)) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::insercaoParcial<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
   }
 }
@@ -105,7 +105,7 @@ void insercaoParcial2(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Me
                       Observador&& observador = Observador()) {
   if constexpr (comum::confereFaixa<It, Menor>()) {
     if (!comum::limitaK(ultimo - primeiro, k)) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::insercaoParcial2<comum::SemSentinela>(primeiro, ultimo, k, ordem, observador);
   }
 }
@@ -116,7 +116,7 @@ void heapsortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
                      Observador&& observador = Observador()) {
   if constexpr (comum::confereFaixa<It, Menor>()) {
     if (!comum::limitaK(ultimo - primeiro, k)) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::heapsortParcial(primeiro, ultimo, k, ordem, observador);
   }
 }
@@ -127,7 +127,7 @@ void quicksortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Me
                       Observador&& observador = Observador()) {
   if constexpr (comum::confereFaixa<It, Menor>()) {
     if (!comum::limitaK(ultimo - primeiro, k)) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::ordena(primeiro, ultimo, k, ordem, observador);
   }
 }
@@ -138,7 +138,7 @@ void tevosortParcial(It primeiro, It ultimo, std::ptrdiff_t k, Menor menor = Men
                      Observador&& observador = Observador()) {
   if constexpr (comum::confereFaixa<It, Menor>()) {
     if (!comum::limitaK(ultimo - primeiro, k)) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::tevosortParcial(primeiro, ultimo, k, ordem, observador);
   }
 }
@@ -150,7 +150,7 @@ void encontraPivo(It primeiro, It alvo, It ultimo, Menor menor = Menor(),
   if constexpr (comum::confereFaixa<It, Menor>()) {
     assert(primeiro <= alvo && alvo <= ultimo);
     if (primeiro == ultimo || alvo == ultimo) return;
-    comum::OrdemMenor<Menor> ordem{std::move(menor)};
+    auto ordem = comum::observada(comum::OrdemMenor<Menor>{std::move(menor)}, observador);
     nucleo::encontraPivo(primeiro, alvo, ultimo, ordem, observador);
   }
 }

@@ -1,45 +1,34 @@
 /// @file
 /// How the fast path picks its pivots: the median of 3, Tukey's ninther, and for a large
-/// selection a sample, drawn at reproducible positions, in which the pivot's rank is chosen so
-/// that the target falls into the smaller part. The generic and the vectorized selections share
-/// the sample's rule.
+/// selection a sample, each drawn at reproducible pseudo-random positions; in the sample the
+/// pivot's rank is chosen so that the target falls into the smaller part. The generic and the
+/// vectorized selections share the sample's rule.
 ///
-/// Costs: ordena3 at most 3 comparisons, escolhePivo at most 12; the sample's rule none.
+/// Costs: mediana3 at most 3 comparisons, escolhePivo at most 12; the sample's rule none.
 #ifndef ORDENACAOINTERNA_RAPIDO_ESCOLHADOPIVO_H
 #define ORDENACAOINTERNA_RAPIDO_ESCOLHADOPIVO_H
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "ordenacaointerna/rapido/Limites.h"
 
 namespace cap4_ordenacaointerna::rapido {
 
-/// Orders *a, *b, *c ascending: at most 3 comparisons.
+/// The median of *a, *b, *c, as one of the three positions; nothing moves. At most 3 comparisons.
+/// `emOrdem` tells whether *a, *b, *c were already ascending.
 template <class It, class Menor>
-void ordena3(It a, It b, It c, Menor& menor) {
-  if (menor(*b, *a)) std::iter_swap(a, b);
-  if (menor(*c, *b)) {
-    std::iter_swap(b, c);
-    if (menor(*b, *a)) std::iter_swap(a, b);
+It mediana3(It a, It b, It c, Menor& menor, bool& emOrdem) {
+  emOrdem = true;
+  if (menor(*b, *a)) {
+    std::swap(a, b);  // the positions, not the elements: now *a is not after *b
+    emOrdem = false;
   }
-}
-
-/// Puts at lo the median of 3 (m <= limiarNinther) or Tukey's ninther of [lo, hi), m >= 8.
-template <class It, class Menor>
-void escolhePivo(It lo, It hi, Menor& menor) {
-  const auto m = hi - lo;
-  const It meio = lo + m / 2;
-  if (m > limiarNinther) {
-    ordena3(lo, meio, hi - 1, menor);
-    ordena3(lo + 1, meio - 1, hi - 2, menor);
-    ordena3(lo + 2, meio + 1, hi - 3, menor);
-    ordena3(meio - 1, meio, meio + 1, menor);
-    std::iter_swap(lo, meio);
-  } else {
-    ordena3(meio, lo, hi - 1, menor);
-  }
+  if (!menor(*c, *b)) return b;
+  emOrdem = false;
+  return menor(*c, *a) ? a : c;  // *c before *b: the median is the later of *a and *c
 }
 
 /// The positions a sample takes within its stretches: a fixed stride would meet periodic inputs
@@ -60,6 +49,42 @@ class Sorteio {
  private:
   std::uint64_t estado;  ///< the generator's state, advanced once a number
 };
+
+/// Puts at lo the median of 3 (m <= limiarNinther) or Tukey's ninther of [lo, hi), m >= 9, and
+/// returns whether its candidates were in order (a hint that the range is). The candidates are
+/// drawn by `sorteio`, one in each third of the range, or each ninth, and only the median moves, to
+/// lo (what stood there taking its place): fixed places would let an input made for them (the
+/// median-of-3 killer, a period in step with them) choose every pivot, and moving the candidates
+/// would disorder a range in order, which the partition around the median otherwise leaves as it
+/// was. At most 3 or 12 comparisons.
+template <class It, class Menor>
+bool escolhePivo(It lo, It hi, Menor& menor, Sorteio& sorteio) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  const D m = hi - lo;
+  bool emOrdem = true, triadeEmOrdem = true;
+  // A position drawn in the parte-th of `partes` equal stretches of the range.
+  auto candidato = [&](D parte, D partes) {
+    const D de = parte * m / partes, ate = (parte + 1) * m / partes;
+    return lo + (de + sorteio.abaixoDe(ate - de));
+  };
+  auto medianaDaTriade = [&](D triade, D triades) {
+    const It a = candidato(3 * triade, 3 * triades), b = candidato(3 * triade + 1, 3 * triades),
+             c = candidato(3 * triade + 2, 3 * triades);
+    const It mediana = mediana3(a, b, c, menor, triadeEmOrdem);
+    emOrdem = emOrdem && triadeEmOrdem;
+    return mediana;
+  };
+  It pivo;
+  if (m > limiarNinther) {
+    const It a = medianaDaTriade(0, 3), b = medianaDaTriade(1, 3), c = medianaDaTriade(2, 3);
+    pivo = mediana3(a, b, c, menor, triadeEmOrdem);
+    emOrdem = emOrdem && triadeEmOrdem;
+  } else {
+    pivo = medianaDaTriade(0, 1);
+  }
+  std::iter_swap(lo, pivo);
+  return emOrdem;
+}
 
 /// The size of the sample the generic selection over m >= limiarAmostra elements draws: about
 /// 0.5 m^(2/3), and never above m/8, so that the run within it is small.

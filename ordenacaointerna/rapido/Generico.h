@@ -2,9 +2,10 @@
 /// The generic path of ordenaParcial and selecionaNesimo: any random-access range, any `menor`,
 /// with the counted worst cases of Limites.h.
 ///
-/// Design: an input in order or reversed is found by one scan (Monotonia.h); a small k, or a
-/// rank near either end, is filtered in one scan (Filtro.h); any other k is a selection of the
-/// k-th (Selecao.h) followed by a sort of the elements before it (Ordenacao.h).
+/// Design: a small k, or a rank near either end, is filtered in one scan (Filtro.h); otherwise
+/// an input in order, reversed or nearly in order is sorted whole in O(n) (QuaseOrdenado.h), a k
+/// near n sorts the whole range (Ordenacao.h), and any other k is a selection of the k-th
+/// (Selecao.h) followed by a sort of the elements before it.
 ///
 /// Costs: at most maximoDeComparacoesOrdenaParcial(n, k) and maximoDeComparacoesSelecionaNesimo(n)
 /// comparisons; no allocation; stack O(log n).
@@ -17,20 +18,32 @@
 #include "ordenacaointerna/rapido/Limites.h"
 #include "ordenacaointerna/rapido/Monotonia.h"
 #include "ordenacaointerna/rapido/Ordenacao.h"
+#include "ordenacaointerna/rapido/QuaseOrdenado.h"
 #include "ordenacaointerna/rapido/Selecao.h"
 
 namespace cap4_ordenacaointerna::rapido {
+
+/// The generic ordenaParcial past the filter's k: an input in order, reversed or nearly in order
+/// is sorted whole in O(n), which no k needs less of; a k near n sorts the whole range; any other
+/// a selection of the k-th and a sort of the k - 1 before it.
+template <class It, class Menor>
+void ordenaParcialSemFiltro(It primeiro, typename std::iterator_traits<It>::difference_type k,
+                            It ultimo, Menor& menor) {
+  if (ordenaSePreOrdenado(primeiro, ultimo, menor)) return;
+  if (ordenaTudo(ultimo - primeiro, k)) {
+    ordenaFaixa(primeiro, ultimo, menor);
+    return;
+  }
+  const It k_esimo = primeiro + (k - 1);
+  selecionaFaixa(primeiro, k_esimo, ultimo, menor);
+  ordenaFaixa(primeiro, k_esimo, menor);
+}
 
 /// The generic ordenaParcial, 1 <= k <= n, n >= 2.
 template <class It, class Menor>
 void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::difference_type k,
                            It ultimo, Menor& menor) {
   const auto n = ultimo - primeiro;
-  if (k == n) {
-    if (!ordenaSeMonotono(primeiro, ultimo, menor)) ordenaFaixa(primeiro, ultimo, menor);
-    return;
-  }
-  const It k_esimo = primeiro + (k - 1);
   if (usaFiltro(n, k)) {
     // An ascending input costs the filter its scan alone, as nothing enters: only a descending
     // one is looked for, which would make every element a candidate, and whose k smallest are
@@ -40,40 +53,50 @@ void ordenaParcialGenerico(It primeiro, typename std::iterator_traits<It>::diffe
       return;
     }
     filtraMenores(primeiro, k, ultimo, menor);
-  } else {
-    if (ordenaSeMonotono(primeiro, ultimo, menor)) return;
-    selecionaFaixa(primeiro, k_esimo, ultimo, menor);
+    // Up to limiarFiltroPorInsercao the filter leaves its k in order already.
+    if (k > limiarFiltroPorInsercao) ordenaFaixa(primeiro, primeiro + (k - 1), menor);
+    return;
   }
-  ordenaFaixa(primeiro, k_esimo, menor);
+  ordenaParcialSemFiltro(primeiro, k, ultimo, menor);
 }
 
 /// The generic selecionaNesimo, primeiro <= nesimo < ultimo, n >= 2. A rank near either end is
 /// the last of the few smallest, or the first of the few largest: the filter finds them in one
-/// scan (over the reversed range, under the reversed order, for the largest).
+/// scan (over the reversed range, under the reversed order, for the largest), when few enough
+/// are near the end for any input (pontaFiltrada), or, a little further in, when a probe finds
+/// that few would enter the filter. A descending input, which would make every element enter, is
+/// looked for first.
 template <class It, class Menor>
 void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
   const auto n = ultimo - primeiro;
   const auto pequenos = (nesimo - primeiro) + 1;
   const auto grandes = ultimo - nesimo;
-  if (pequenos <= n / razaoFiltroSelecao) {
+  const auto ponta = pequenos < grandes ? pequenos : grandes;
+  const bool semSonda = ponta <= pontaFiltrada(n) && 2 * ponta <= n;
+  const bool perto = ponta <= n / razaoFiltroSondado;
+  const bool filtra = semSonda || (perto && (sonda(primeiro, ultimo, menor).poucosEntram() ||
+                                             ateVoltas(primeiro, ultimo, menor, voltasDoFiltro)));
+  const long long limiteDeCortes = semSonda ? 0 : cortesSondados;
+  if (filtra && pequenos <= grandes) {
     if (descendente(primeiro, ultimo, menor)) {
       trocaPontas(primeiro, pequenos, ultimo);
     } else {
-      filtraMenores(primeiro, pequenos, ultimo, menor);
+      filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);
     }
     return;
   }
-  if (grandes <= n / razaoFiltroSelecao) {
+  if (filtra) {
     auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
     const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
     if (descendente(rprimeiro, rultimo, maior)) {
       trocaPontas(rprimeiro, grandes, rultimo);
     } else {
-      filtraMenores(rprimeiro, grandes, rultimo, maior);
+      filtraMenores(rprimeiro, grandes, rultimo, maior, TriagemEscalar(), limiteDeCortes);
     }
     return;
   }
-  if (!ordenaSeMonotono(primeiro, ultimo, menor)) selecionaFaixa(primeiro, nesimo, ultimo, menor);
+  if (!ordenaSePreOrdenado(primeiro, ultimo, menor))
+    selecionaFaixa(primeiro, nesimo, ultimo, menor);
 }
 
 }  // namespace cap4_ordenacaointerna::rapido

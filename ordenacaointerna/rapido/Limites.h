@@ -1,6 +1,7 @@
 /// @file
 /// Every tuning number and every counted bound of the fast path (ordenaParcial and
-/// selecionaNesimo on their generic path), each derived here from the code it bounds.
+/// selecionaNesimo), each derived here from the code it bounds or the measurement it rests on;
+/// the bounds are those of the generic path, which counts comparisons.
 ///
 /// A bound is the most comparisons (calls of `menor`) a routine makes on any input, a `menor`
 /// that is no strict weak order included; the tests assert each under an adversary that fixes
@@ -8,6 +9,8 @@
 /// maximoDeComparacoesSelecionaNesimo(n); the others are their terms.
 #ifndef ORDENACAOINTERNA_RAPIDO_LIMITES_H
 #define ORDENACAOINTERNA_RAPIDO_LIMITES_H
+
+#include <cstddef>
 
 #include "ordenacaointerna/comum/Orcamento.h"
 #include "ordenacaointerna/nucleo/SelecionaLinear.h"
@@ -44,8 +47,52 @@ constexpr long long razaoFiltroOrdenacao = 16;
 /// one selection costs less than the filter's cuts (measured on random int, double and
 /// std::string keys: they cross near n / 500).
 constexpr long long razaoFiltroSelecao = 512;
+/// selecionaNesimo (and the vectorized ordenaParcial) also filters for a rank within
+/// n / razaoFiltroSondado of either end where a probe of paresDaSonda pairs (Filtro.h: random keys
+/// pass for nearly sorted 4 times in 100, which costs them a short scan, at some 15 ns) finds the
+/// range nearly in order or full of repeats: few elements then enter, and the filter is one scan,
+/// where a selection is two or three. Should more enter, the filter hands over to a selection after
+/// cortesSondados cuts, which keeps its cost, and the bound, within a small multiple of a
+/// selection's.
+constexpr long long razaoFiltroSondado = 16;
+constexpr long long paresDaSonda = 8;
+constexpr long long cortesSondados = 4;
+/// Likewise where the range is of at most voltasDoFiltro turns (Monotonia.h: an organ pipe, two
+/// runs): in an organ pipe the k smallest lie at both ends and few enter before them (the filter
+/// took 0.4 to 0.7 the selection's time there at n = 1000 to 10^4, and 2 to 6 times its time on
+/// random keys, so it is only for runs this few; a sawtooth of period 256 turns too often).
+constexpr long long voltasDoFiltro = 4;
+/// Up to this k the filter keeps the k smallest in order, an insertion step for each element that
+/// enters, instead of cutting 2k candidates back to k: on random int keys at n = 1000 to 10^6 the
+/// steps cost less up to k = 16 and more from k = 32.
+constexpr long long limiarFiltroPorInsercao = 16;
+/// The ranks within this distance of either end selecionaNesimo always filters for: a few keys
+/// at any n, and more as n grows.
+constexpr long long pontaFiltrada(long long n) {
+  const long long proporcional = n / razaoFiltroSelecao;
+  return proporcional > limiarFiltroPorInsercao ? proporcional : limiarFiltroPorInsercao;
+}
 /// Cheap elements the filter judges with one branch.
 constexpr long long larguraFiltro = 16;
+
+/// The buffer of the nearly sorted path (QuaseOrdenado.h): its bytes, which keep it a small part
+/// of any stack, and the elements it holds at most, so that its positions take 1 KiB.
+constexpr long long bytesForaDeOrdem = 2048;
+constexpr long long maximoForaDeOrdem = 128;
+/// The nearly sorted path sets aside at most m / razaoForaDeOrdem of m elements, so that on a
+/// range not nearly in order it gives up within the first 2m / razaoForaDeOrdem or so.
+constexpr long long razaoForaDeOrdem = 32;
+
+/// ordenaParcial sorts the whole range, instead of selecting the k-th and sorting the k - 1 before
+/// it, when (n - k) lg n < razaoOrdenaTudo n: the selection costs about two comparisons' worth an
+/// element, and the sort of the n - k it spares about lg n each (measured on random int, double
+/// and std::string keys, the two cross near k = n - 2n / lg n).
+constexpr long long razaoOrdenaTudo = 2;
+
+/// Whether ordenaParcial sorts the whole range for k of n.
+constexpr bool ordenaTudo(long long n, long long k) {
+  return k >= n || (n - k) * comum::bitsDe(n) < razaoOrdenaTudo * n;
+}
 
 /// Whether ordenaParcial takes the filter for k of n.
 constexpr bool usaFiltro(long long n, long long k) {
@@ -81,12 +128,6 @@ constexpr long long maximoDeComparacoesFolhas(long long m) {
   return (folhaOrdenacao / 2) * m;
 }
 
-/// Most comparisons ordenaSeMonotono makes on m elements: one scan, which stops at the second
-/// element when it turns out to be no descending one.
-constexpr long long maximoDeComparacoesMonotonia(long long m) {
-  return m;
-}
-
 /// Most comparisons of one budgeted selection over m elements (selecionaFaixa): the budget; at
 /// most one leaf past it for each run still open, bitsDe(m) of them, as each sample is at most
 /// an eighth of its range; and the median of medians over those runs' ranges, which hold at most
@@ -104,16 +145,29 @@ constexpr long long maximoDeComparacoesOrdenaFaixa(long long m) {
          nucleo::maximoDeComparacoesTerminaComHeap(m, m);
 }
 
-/// Most comparisons of a filter's cuts for k of n: the cuts it may make before it hands over,
-/// the hand-over's cut and the last one, each a selection of at most 2k elements.
+/// Most comparisons ordenaSePreOrdenado makes on m elements: the scan for a descending range, the
+/// nearly sorted path's scan (two an element), the sort of the elements it set aside and the
+/// binary search of each.
+constexpr long long maximoDeComparacoesPreOrdenado(long long m) {
+  return 3 * m + larguraFiltro + maximoDeComparacoesOrdenaFaixa(maximoForaDeOrdem) +
+         maximoForaDeOrdem * comum::bitsDe(m);
+}
+
+/// Most comparisons the filter spends for k of n on what enters: up to limiarFiltroPorInsercao,
+/// the insertion sort of the first k and an insertion step of at most k for each later element;
+/// above, the cuts it may make before it hands over, the hand-over's cut and the last one, each a
+/// selection of at most 2k elements.
 constexpr long long maximoDeComparacoesCortes(long long n, long long k) {
+  if (k <= limiarFiltroPorInsercao) return k * (k - 1) / 2 + k * n;
   return (maximoCortes(n, k) + 2) * maximoDeComparacoesSelecionaFaixa(2 * k);
 }
 
-/// The most maximoDeComparacoesCortes(n, k) over 1 <= k <= kMaximo: within each run of k with
-/// the same bitsDe(n / k) the cuts grow with k, so the largest k of each run is the one to weigh.
+/// The most maximoDeComparacoesCortes(n, k) over 1 <= k <= kMaximo: up to
+/// limiarFiltroPorInsercao it grows with k; above, within each run of k with the same
+/// bitsDe(n / k) the cuts grow with k, so the largest k of each run is the one to weigh.
 constexpr long long maximoDeComparacoesCortesAte(long long n, long long kMaximo) {
-  long long maior = 0;
+  const long long pequeno = kMaximo < limiarFiltroPorInsercao ? kMaximo : limiarFiltroPorInsercao;
+  long long maior = pequeno >= 1 ? maximoDeComparacoesCortes(n, pequeno) : 0;
   for (long long q = 1; q <= n; q *= 2) {
     const long long k = n / q < kMaximo ? n / q : kMaximo;
     if (k < 1) break;
@@ -123,30 +177,77 @@ constexpr long long maximoDeComparacoesCortesAte(long long n, long long kMaximo)
   return maior;
 }
 
-/// Most comparisons `selecionaNesimo` makes on n elements on its generic path: a scan for a
-/// monotone input and one budgeted selection, or, for a rank within n / razaoFiltroSelecao of
-/// either end, a scan for a descending input, the filter's two comparisons an element and its
-/// cuts, and the selection it may hand over to. O(n): a selection of 2k costs under 104k + 1024 +
-/// 120 lg 2k (6 budget slots and 8/7 of 40 an element), and the filter makes at most
-/// 2 lg(n / k) + 6 of them, which for k up to n / razaoFiltroSelecao comes to about 5.3n once n
-/// passes 10^6 (the fixed 1024 a selection weighs more below). The selection is about 60n.
+/// Most comparisons `selecionaNesimo` makes on n elements on its generic path: the scans for an
+/// input in order, reversed or nearly in order and one budgeted selection, or, for a rank within
+/// n / razaoFiltroSelecao of either end, a scan for a descending input, the filter's two
+/// comparisons an element and its cuts, and the selection it may hand over to. O(n): a selection of
+/// 2k costs under 104k + 1024 + 120 lg 2k (6 budget slots and 8/7 of 40 an element), and the filter
+/// makes at most 2 lg(n / k) + 6 of them, which for k up to n / razaoFiltroSelecao comes to
+/// about 5.3n once n passes 10^6 (the fixed 1024 a selection weighs more below). The selection is
+/// about 60n.
 constexpr long long maximoDeComparacoesSelecionaNesimo(long long n) {
-  return 3 * n + maximoDeComparacoesSelecionaFaixa(n) +
-         maximoDeComparacoesCortesAte(n, n / razaoFiltroSelecao);
+  const long long sondados =
+      (cortesSondados + 2) * maximoDeComparacoesSelecionaFaixa(2 * (n / razaoFiltroSondado));
+  const long long semSonda = maximoDeComparacoesCortesAte(n, pontaFiltrada(n));
+  return 2 * paresDaSonda + 2 * n + maximoDeComparacoesPreOrdenado(n) +
+         maximoDeComparacoesSelecionaFaixa(n) + (sondados > semSonda ? sondados : semSonda);
 }
 
 /// Most comparisons `ordenaParcial` makes on its generic path for n elements and a prefix of
-/// k <= n: O(n + k log k), so within O(n log k). k = n is a scan for a monotone input and a sort;
-/// otherwise the filter adds 2n and its cuts, each a selection of at most 2k elements, and a
-/// selection of the k-th and a sort of the k - 1 before it follow.
+/// k <= n: O(n + k log k), so within O(n log k). Where ordenaTudo holds (k = n among them), the
+/// scans for an input in order, reversed or nearly in order and a sort of the whole, whose
+/// n lg n is then within a constant of n + k lg k; otherwise the filter adds 2n and its cuts, each
+/// a selection of at most 2k elements, and a selection of the k-th and a sort of the k - 1 before
+/// it follow.
 constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
   if (k <= 0 || n <= 1) return 0;
-  if (k >= n) return maximoDeComparacoesMonotonia(n) + maximoDeComparacoesOrdenaFaixa(n);
+  if (ordenaTudo(n, k))
+    return maximoDeComparacoesPreOrdenado(n) + maximoDeComparacoesOrdenaFaixa(n);
   long long total = maximoDeComparacoesSelecionaNesimo(n) + maximoDeComparacoesOrdenaFaixa(k - 1);
   if (usaFiltro(n, k)) total += 2 * n + maximoDeComparacoesCortes(n, k);
   return total;
 }
 
+// The vectorized path's numbers (Vetorial-inl.h), which take keys, not comparisons: there are no
+// counted bounds there, the budget of its selection being in keys partitioned.
+
+/// Up to this many vectors of keys the vectorized path sorts by its own sorting network, from
+/// there by VQSort: VQSort's fixed cost, about 0.4 us a call (Highway 1.0.3's Sorter asks the
+/// kernel for random bits), is what the network takes for 16 vectors of 32-bit keys (256 int32
+/// with AVX-512) and for 8 of 64-bit ones (its cost grows as m lg^2 m, VQSort's as m lg m).
+constexpr std::size_t redeVetores(std::size_t bytes) {
+  return bytes == 4 ? 16 : 8;
+}
+/// A range the network takes (redeVetores) whose direction turns at most once every voltasPorChave
+/// pairs takes the generic path's algorithms, whose branches it makes predictable (there they beat
+/// the network: std::nth_element takes 0.05 us for 100 such int32 keys, the network 0.25).
+constexpr std::size_t voltasPorChave = 8;
+/// A vectorized selection's range of this many keys or fewer is finished by the generic
+/// selection: its block partitions cost less than a sample's sort there.
+constexpr std::size_t limiarEscalarVetorial = 64;
+/// The sample of a vectorized selection over m keys: about sqrt(m) / 2, between these two, so
+/// that its sort stays a small part of the partition it steers.
+constexpr std::size_t minimoAmostraVetorial = 16;
+constexpr std::size_t maximoAmostraVetorial = 1024;
+/// Keys a vectorized selection partitions per key of the range before the generic selection
+/// takes over the range at hand: random keys use about 1.3.
+constexpr std::size_t orcamentoVetorialPorChave = 8;
+/// The ranks within n / razaoFiltroVetorial(bytes of a key) of either end that the vectorized
+/// path filters for whatever the keys (and within limiarFiltroPorInsercao at any n). Measured on
+/// random keys, the selection is the faster for 32-bit keys from about n / 6000, for 64-bit ones
+/// from about n / 1000 on doubles (where the filter is 40% slower on uint64, but twice as fast on
+/// inputs where few keys enter, as an organ pipe).
+constexpr std::size_t razaoFiltroVetorial(std::size_t bytes) {
+  return bytes == 4 ? 8192 : 1000;
+}
+/// The vectorized ordenaParcial sorts all n keys where a selection would cost more than the keys
+/// it spares the sort: a vectorized selection of n keys takes about custoSelecaoPorChave n +
+/// custoSelecaoPorRaiz sqrt(n), and VQSort about custoVQSortPorComparacao m lg m for m keys (in
+/// ns, measured on random int32 keys at n = 10^3 to 10^6 on the machine of docs/benchmarks.md;
+/// 64-bit keys take more of both, which moves the crossing little).
+constexpr double custoSelecaoPorChave = 0.3;
+constexpr double custoSelecaoPorRaiz = 50;
+constexpr double custoVQSortPorComparacao = 0.2;
 }  // namespace cap4_ordenacaointerna::rapido
 
 #endif

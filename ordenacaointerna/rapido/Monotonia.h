@@ -1,25 +1,60 @@
 /// @file
-/// The fast path's detection of monotone inputs: an input in order costs one scan, a reversed
-/// one a scan and a reversal (or, for a small prefix, only the exchanges of its few elements).
+/// The fast path's detection of descending inputs, and of inputs of a few long runs: a reversed
+/// input costs a scan and a reversal, or, for a small prefix, only the exchanges of its few
+/// elements (QuaseOrdenado.h takes the inputs in order and nearly so); a few long runs tell that
+/// few elements would enter the filter.
 ///
-/// Costs: ordenaSeMonotono at most maximoDeComparacoesMonotonia(m); descendente at most m - 1;
-/// trocaPontas none. Safety: the scans are bounded by the range, whatever `menor` answers.
+/// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas 2(m - 2); trocaPontas
+/// none. Safety: the
+/// scans are bounded by the range, whatever `menor` answers.
 #ifndef ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 #define ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 
 #include <algorithm>
 #include <iterator>
 
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
+
 namespace cap4_ordenacaointerna::rapido {
 
 /// Tells whether [lo, hi) is descending: one scan that stops at the first element out of step.
+/// Cheap elements are judged larguraFiltro pairs at a time by a count of the pairs out of step,
+/// which compilers vectorize; the stretch that holds one is judged again pair by pair.
 template <class It, class Menor>
 bool descendente(It lo, It hi, Menor& menor) {
+  using V = typename std::iterator_traits<It>::value_type;
   if (hi - lo < 2) return true;
   It i = lo + 1;
+  if constexpr (barato<V>) {
+    while (hi - i >= larguraFiltro) {  // [lo, i) descending
+      unsigned subidas = 0;
+      for (int j = 0; j < larguraFiltro; ++j)
+        subidas += menor(i[j - 1], i[j]) ? 1u : 0u;
+      if (subidas != 0) break;
+      i += larguraFiltro;
+    }
+  }
   while (i != hi && !menor(*(i - 1), *i))
     ++i;  // [lo, i) descending
   return i == hi;
+}
+
+/// Tells whether [lo, hi) turns at most `limite` times: between each pair of neighbours and the
+/// next, a descent where there was none, or the reverse. A range in order, reversed or an organ
+/// pipe turns at most once; random keys at 2 pairs in 3, so the scan, which stops at the turn
+/// past `limite`, costs them some 3 limite / 2 comparisons. At most 2(m - 2) comparisons.
+template <class It, class Menor>
+bool ateVoltas(It lo, It hi, Menor& menor, long long limite) {
+  if (hi - lo < 3) return true;
+  long long voltas = 0;
+  bool desceu = static_cast<bool>(menor(lo[1], lo[0]));
+  for (It i = lo + 2; i != hi; ++i) {  // the turns among [lo, i) counted
+    const bool desce = static_cast<bool>(menor(i[0], i[-1]));
+    if (desce != desceu && ++voltas > limite) return false;
+    desceu = desce;
+  }
+  return true;
 }
 
 /// For a descending [lo, hi) and 2m <= hi - lo: brings its m smallest, ascending, to the front
@@ -29,20 +64,6 @@ template <class It>
 void trocaPontas(It lo, typename std::iterator_traits<It>::difference_type m, It hi) {
   for (typename std::iterator_traits<It>::difference_type i = 0; i < m; ++i)
     std::iter_swap(lo + i, hi - 1 - i);
-}
-
-/// Tells whether [lo, hi) is ascending, or descending and then reversed into ascending order: one
-/// scan that stops at the first element out of step, so that other inputs pay two comparisons.
-template <class It, class Menor>
-bool ordenaSeMonotono(It lo, It hi, Menor& menor) {
-  if (hi - lo < 2) return true;
-  It i = lo + 1;
-  while (i != hi && !menor(*i, *(i - 1)))
-    ++i;  // [lo, i) ascending
-  if (i == hi) return true;
-  if (i != lo + 1 || !descendente(lo, hi, menor)) return false;
-  std::reverse(lo, hi);
-  return true;
 }
 
 }  // namespace cap4_ordenacaointerna::rapido

@@ -2,8 +2,8 @@
 /// The fast path's partition: one pivot, the elements before it to the left, and where elements
 /// are cheap to move, no branch on a comparison.
 ///
-/// Design: for arithmetic and pointer elements the comparisons of a block of tamanhoBloco are
-/// made first and only their outcomes, stored as offsets, steer the exchanges, so no branch
+/// Design: for elements that move cheaply (emBlocos) the comparisons of a block of tamanhoBloco
+/// are made first and only their outcomes, stored as offsets, steer the exchanges, so no branch
 /// depends on a comparison (Edelkamp and Weiss, BlockQuicksort, 2016); on random keys that halves
 /// the time of a branchy scan. The blocks run to the last element (the final ones shorter), the
 /// scan of a block is unrolled by eight (about a tenth off), and the misplaced pairs change sides
@@ -23,13 +23,26 @@
 #include <type_traits>
 #include <utility>
 
+#include "ordenacaointerna/rapido/EmLinha.h"
 #include "ordenacaointerna/rapido/Limites.h"
 
 namespace cap4_ordenacaointerna::rapido {
 
-/// True where an element moves as cheaply as a machine word, so branch-free blocks pay off.
+/// True where an element is copied as cheaply as a couple of machine words (numbers, pointers, and
+/// plain records of up to 16 bytes): the pivot is then compared as a copy, and the scans judge
+/// stretches of elements at once.
 template <class T>
-constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value;
+constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value ||
+                        (std::is_trivially_copyable<T>::value && sizeof(T) <= 16);
+
+/// True where branch-free blocks pay off: elements that move cheaply, whose misplaced ones then
+/// change sides along a cycle of moves (strings and records of up to 32 bytes among them: on
+/// random std::string keys blocks beat Hoare's scan by a quarter, the branches of the comparisons
+/// being what costs).
+template <class T>
+constexpr bool emBlocos = barato<T> ||
+                          (std::is_nothrow_move_constructible<T>::value &&
+                           std::is_nothrow_move_assignable<T>::value && sizeof(T) <= 32);
 
 /// Hoare's scan over [l, r): afterwards [l0, l) holds what `vaiAEsquerda` picked and [l, r0)
 /// the others. Both scans are bounded by the other's position. Returns whether it exchanged.
@@ -51,35 +64,59 @@ bool varreHoare(It& l, It& r, Predicado& vaiAEsquerda) {
   return trocou;
 }
 
-/// Calls julga(i) for i in [0, tam), unrolled by eight so that the judgements of eight elements
-/// overlap.
-template <class D, class Julga>
-void julgaBloco(D tam, Julga julga) {
+/// Judges one element of a block into its offsets: the left block's i-th element, from `inicio`
+/// up, is misplaced when `vaiAEsquerda` rejects it; the right block's, from `inicio` down (its
+/// i-th is *(inicio - 1 - i)), when it picks it. The offset is written whatever the verdict and
+/// kept by counting it, so no branch depends on the verdict.
+template <bool esquerdo, class It, class D, class Predicado>
+ORDENACAOINTERNA_EM_LINHA void julgaUm(It inicio, D i, unsigned char* desvio, D& num,
+                                       Predicado& vaiAEsquerda) {
+  desvio[num] = static_cast<unsigned char>(i);
+  if constexpr (esquerdo) {
+    num += !vaiAEsquerda(inicio[i]);
+  } else {
+    num += vaiAEsquerda(*(inicio - 1 - i));
+  }
+}
+
+/// Judges the tam elements of a block (julgaUm) and returns how many are misplaced, unrolled by
+/// eight so that the judgements of eight elements overlap (about a tenth off on random keys).
+template <bool esquerdo, class It, class D, class Predicado>
+ORDENACAOINTERNA_EM_LINHA D julgaBloco(It inicio, D tam, unsigned char* desvio,
+                                       Predicado& vaiAEsquerda) {
+  D num = 0;
   D i = 0;
-  for (; i + 8 <= tam; i += 8) {
-    julga(i);
-    julga(i + 1);
-    julga(i + 2);
-    julga(i + 3);
-    julga(i + 4);
-    julga(i + 5);
-    julga(i + 6);
-    julga(i + 7);
+  for (; i + 8 <= tam; i += 8) {  // [0, i) judged
+    julgaUm<esquerdo>(inicio, i, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 1, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 2, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 3, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 4, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 5, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 6, desvio, num, vaiAEsquerda);
+    julgaUm<esquerdo>(inicio, i + 7, desvio, num, vaiAEsquerda);
   }
   for (; i < tam; ++i)
-    julga(i);
+    julgaUm<esquerdo>(inicio, i, desvio, num, vaiAEsquerda);
+  return num;
 }
 
 /// Moves the elements of [l, r) that `vaiAEsquerda` picks before the others and returns where
-/// the others begin; `trocou` tells whether any element moved. Cheap elements go block-wise,
-/// every element judged once into a block's offsets and no branch taken on a verdict; others
-/// take Hoare's scan.
+/// the others begin; `trocou` tells whether any element moved. Elements of emBlocos go
+/// block-wise, every element judged once into a block's offsets and no branch taken on a
+/// verdict, unless `ramificada` asks for Hoare's scan, whose branches a range nearly in order
+/// lets the processor predict (measured on int keys 2% out of order: some 5% faster than the
+/// blocks); others always take Hoare's scan.
 template <class It, class Predicado>
-It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
+It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou, bool ramificada) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   trocou = false;
-  if constexpr (barato<V>) {
+  if constexpr (emBlocos<V>) {
+    if (ramificada) {
+      trocou = varreHoare(l, r, vaiAEsquerda);
+      return l;
+    }
     // [l0, l) picked and [r, r0) not. The left block is [l, l + tamE), its misplaced elements
     // (not picked) at the offsets desvioE[iniE, iniE + numE) from l; the right block is
     // [r - tamD, r), its misplaced ones (picked) at desvioD[iniD, iniD + numD) back from r - 1.
@@ -100,17 +137,11 @@ It separa(It l, It r, Predicado vaiAEsquerda, bool& trocou) {
       }
       if (numE == 0) {
         iniE = 0;
-        julgaBloco(tamE, [&](D i) {
-          desvioE[numE] = static_cast<unsigned char>(i);
-          numE += !vaiAEsquerda(l[i]);
-        });
+        numE = julgaBloco<true>(l, tamE, desvioE, vaiAEsquerda);
       }
       if (numD == 0) {
         iniD = 0;
-        julgaBloco(tamD, [&](D i) {
-          desvioD[numD] = static_cast<unsigned char>(i);
-          numD += vaiAEsquerda(*(r - 1 - i));
-        });
+        numD = julgaBloco<false>(r, tamD, desvioD, vaiAEsquerda);
       }
       const D num = numE < numD ? numE : numD;
       if (num > 0) {
@@ -165,6 +196,22 @@ using ValorDoPivo = std::conditional_t<barato<typename std::iterator_traits<It>:
                                        const typename std::iterator_traits<It>::value_type,
                                        const typename std::iterator_traits<It>::value_type&>;
 
+/// What goes left in a partition around p: the elements before it (particaoDireita) or, with
+/// `ate`, those not after it (particaoEsquerda).
+template <bool ate, class Menor, class V>
+struct VaiAEsquerda {
+  Menor& menor;
+  V& p;
+  template <class X>
+  ORDENACAOINTERNA_EM_LINHA bool operator()(const X& x) {
+    if constexpr (ate) {
+      return !menor(p, x);
+    } else {
+      return static_cast<bool>(menor(x, p));
+    }
+  }
+};
+
 /// Where a partition left the pivot, and whether it found the range already partitioned.
 template <class It>
 struct Divisao {
@@ -173,13 +220,13 @@ struct Divisao {
 };
 
 /// Partitions [lo, hi) around the pivot *lo: [lo, pivo) before it, *pivo the pivot, (pivo, hi)
-/// not before it.
+/// not before it. `ramificada` as for separa.
 template <class It, class Menor>
-Divisao<It> particaoDireita(It lo, It hi, Menor& menor) {
+Divisao<It> particaoDireita(It lo, It hi, Menor& menor, bool ramificada = false) {
   ValorDoPivo<It> p = *lo;
   bool trocou = false;
-  const It l = separa(
-      lo + 1, hi, [&menor, &p](const auto& x) { return menor(x, p); }, trocou);
+  const It l =
+      separa(lo + 1, hi, VaiAEsquerda<false, Menor, ValorDoPivo<It>>{menor, p}, trocou, ramificada);
   // l is the first slot not before the pivot; the pivot takes the slot just before it.
   const It pivo = l - 1;
   std::iter_swap(lo, pivo);
@@ -188,13 +235,13 @@ Divisao<It> particaoDireita(It lo, It hi, Menor& menor) {
 
 /// Partitions [lo, hi) around the pivot *lo, the elements not after it to the left: [lo, pivo]
 /// not after it, (pivo, hi) after it. When nothing in the range comes before the pivot,
-/// [lo, pivo] are its equals.
+/// [lo, pivo] are its equals. `ramificada` as for separa.
 template <class It, class Menor>
-It particaoEsquerda(It lo, It hi, Menor& menor) {
+It particaoEsquerda(It lo, It hi, Menor& menor, bool ramificada = false) {
   ValorDoPivo<It> p = *lo;
   bool trocou = false;
-  const It l = separa(
-      lo + 1, hi, [&menor, &p](const auto& x) { return !menor(p, x); }, trocou);
+  const It l =
+      separa(lo + 1, hi, VaiAEsquerda<true, Menor, ValorDoPivo<It>>{menor, p}, trocou, ramificada);
   const It pivo = l - 1;
   std::iter_swap(lo, pivo);
   return pivo;

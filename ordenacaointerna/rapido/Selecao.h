@@ -3,10 +3,13 @@
 /// elements before it and the larger after it, in O(n) on any input.
 ///
 /// Design: partitions of ParticaoEmBlocos.h around a pivot that EscolhaDoPivo.h picks: below
-/// limiarAmostra the median of 3 or the ninther; from there a sample of about 0.5 m^(2/3)
-/// elements, selected within by this same routine, at the rank where the target then falls into
-/// a part not much larger than its distance to the range's end (Floyd and Rivest, 1975): about
-/// n + min(k, n - k) comparisons, where the median of 3 takes 2.75n. Equal keys: when the pivot
+/// limiarAmostra the median of 3 or the ninther of candidates at pseudo-random places (Hoare's
+/// branchy scan where they were in order); from there a sample of about 0.5 m^(2/3) elements,
+/// exchanged to the front from stretches of the rest and back once used (so that a range in order
+/// stays so for the sort that may follow), selected within by this same routine, at the rank
+/// where the target then falls into a part not much larger than its distance to the range's end
+/// (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons, where the median of 3 takes
+/// 2.75n. Equal keys: when the pivot
 /// is not above the element just before the range, its equals are split off at once; and where
 /// the sample shows the target's rank among the pivot's equals, the elements not after the pivot
 /// and those before it are split off in two partitions, the smaller second, so that a few
@@ -48,17 +51,18 @@ void selecionaPorMedianas(It lo, It alvo, It hi, Menor& menor) {
   nucleo::selecionaLinear(lo, alvo, hi, ordem, vazio);
 }
 
-/// Selection within a run that charges `orcamento`: *alvo ends as in a sort of [lo, hi), nothing
-/// before it after it and nothing after it before it. `antecessor` tells whether *(lo - 1) is
-/// known not to come after anything in [lo, hi).
+/// Selection within a run that charges `orcamento` and draws its small pivots' candidates from
+/// `sorteio`: *alvo ends as in a sort of [lo, hi), nothing before it after it and nothing after
+/// it before it. `antecessor` tells whether *(lo - 1) is known not to come after anything in
+/// [lo, hi); `emOrdem`, whether the candidates of the range that held this one were in order.
 template <class It, class Menor>
 void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orcamento& orcamento,
-                                bool antecessor) {
+                                Sorteio& sorteio, bool antecessor, bool emOrdem) {
   using D = typename std::iterator_traits<It>::difference_type;
   // Partitions [lo, hi) around the pivot *lo, its equals to the right, and keeps the part that
   // holds alvo; true when alvo is the pivot's place, which ends the selection.
-  auto divideComIguaisADireita = [&]() {
-    const It pivo = particaoDireita(lo, hi, menor).pivo;
+  auto divideComIguaisADireita = [&](bool ramificada) {
+    const It pivo = particaoDireita(lo, hi, menor, ramificada).pivo;
     if (alvo < pivo) {
       hi = pivo;
     } else if (pivo < alvo) {
@@ -80,26 +84,56 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
       return;
     }
     if (m < limiarAmostra) {
-      escolhePivo(lo, hi, menor);
+      // As in the sort (Ordenacao.h): candidates in order suggest a range in order.
+      const bool candidatosEmOrdem = escolhePivo(lo, hi, menor, sorteio);
+      const bool ramificada = (candidatosEmOrdem && (m > limiarNinther || emOrdem));
+      emOrdem = candidatosEmOrdem;
       if (antecessor && !menor(*(lo - 1), *lo)) {
-        const It pivo = particaoEsquerda(lo, hi, menor);
+        const It pivo = particaoEsquerda(lo, hi, menor, ramificada);
         if (alvo <= pivo) return;  // among the pivot's equals
         lo = pivo + 1;
         continue;
       }
-      if (divideComIguaisADireita()) return;
+      if (divideComIguaisADireita(ramificada)) return;
       continue;
     }
+    // The sample: one element drawn from each of s stretches of [lo + s, hi), exchanged with
+    // [lo, lo + s); the exchanges touch disjoint pairs, so the same draws undo them afterwards,
+    // and a range in order, which the selection within the sample leaves in order, is then as it
+    // was (as is the part of its sort that follows).
     const D s = tamanhoAmostra(m);
-    const D passo = m / s;
-    Sorteio sorteio(static_cast<std::uint64_t>(m));
-    for (D j = 0; j < s; ++j)  // one element drawn from each stretch of passo
-      std::iter_swap(lo + j, lo + (j * passo + sorteio.abaixoDe(passo)));
+    const D passo = (m - s) / s;
+    const auto semente = static_cast<std::uint64_t>(m);
+    auto trocaAmostra = [&]() {
+      Sorteio posicoes(semente);
+      for (D j = 0; j < s; ++j)  // [lo, lo + j) exchanged with their stretches
+        std::iter_swap(lo + j, lo + (s + j * passo + posicoes.abaixoDe(passo)));
+    };
+    trocaAmostra();
     const PosicaoNaAmostra<D> posicao = posicaoNaAmostra<D>(alvo - lo, m, s);
     const double t = posicao.alvo;
     const D r = posicao.pivo;
-    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, antecessor);
-    std::iter_swap(lo, lo + r);
+    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, sorteio, antecessor, false);
+    // The sample's ranks [abaixo, acima) hold the pivot's equals: [lo, lo + r) is not after it
+    // and (lo + r, lo + s) not before it.
+    if (!orcamento.cobra(s)) {
+      selecionaPorMedianas(lo, alvo, hi, menor);
+      return;
+    }
+    D abaixo = 0, acima = r + 1;
+    for (It x = lo; x != lo + r; ++x)
+      abaixo += menor(*x, lo[r]) ? 1 : 0;
+    for (It x = lo + r + 1; x < lo + s; ++x)
+      acima += menor(lo[r], *x) ? 0 : 1;
+    trocaAmostra();
+    {
+      // The pivot, in slot r of the sample, went back to its stretch; it goes to lo.
+      Sorteio posicoes(semente);
+      D pivo = 0;
+      for (D j = 0; j <= r; ++j)
+        pivo = s + j * passo + posicoes.abaixoDe(passo);
+      std::iter_swap(lo, lo + pivo);
+    }
     if (antecessor && !menor(*(lo - 1), *lo)) {
       // Nothing in the range comes before the pivot: its equals go left, and are done with.
       const It pivo = particaoEsquerda(lo, hi, menor);
@@ -107,20 +141,9 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
       lo = pivo + 1;
       continue;
     }
-    // The sample's ranks [abaixo, acima) hold the pivot's equals: [lo + 1, lo + r] is not after
-    // it and (lo + r, lo + s) not before it.
-    if (!orcamento.cobra(s)) {
-      selecionaPorMedianas(lo, alvo, hi, menor);
-      return;
-    }
-    D abaixo = 0, acima = r + 1;
-    for (It x = lo + 1; x <= lo + r; ++x)
-      abaixo += menor(*x, *lo) ? 1 : 0;
-    for (It x = lo + r + 1; x < lo + s; ++x)
-      acima += menor(*lo, *x) ? 0 : 1;
     if (t < static_cast<double>(abaixo)) {
       // The target comes before the pivot's equals: they go right with what follows them.
-      if (divideComIguaisADireita()) return;
+      if (divideComIguaisADireita(false)) return;
     } else if (t >= static_cast<double>(acima)) {
       // The target follows the pivot's equals: they go left with what comes before them.
       const It pivo = particaoEsquerda(lo, hi, menor);
@@ -174,7 +197,8 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
 template <class It, class Menor>
 void selecionaFaixa(It lo, It alvo, It hi, Menor& menor) {
   comum::Orcamento orcamentoDaExecucao(orcamentoSelecao(hi - lo));
-  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamentoDaExecucao, false);
+  Sorteio sorteio(static_cast<std::uint64_t>(hi - lo));
+  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamentoDaExecucao, sorteio, false, false);
 }
 
 }  // namespace cap4_ordenacaointerna::rapido

@@ -46,13 +46,11 @@ foreach(par IN ITEMS "html:pagina.html" "css:pagina.css" "js:pagina.js")
   literal(${nome} "${texto}")
 endforeach()
 
-# Each header from its include guard's #define to its #endif: the code and its comments.
+# Each header whole, its contract first, so that the lines the trace names are the page's lines.
 set(json "{")
 string(REPLACE "," ";" CODIGO "${CODIGO}")
 foreach(caminho IN LISTS CODIGO)
   file(READ "${RAIZ}/${caminho}" texto)
-  string(REGEX REPLACE "^.*\n#define [A-Z0-9_]+_H\n" "" texto "${texto}")
-  string(REGEX REPLACE "\n#endif[^\n]*\n*$" "\n" texto "${texto}")
   string(REPLACE "\\" "\\\\" texto "${texto}")
   string(REPLACE "\"" "\\\"" texto "${texto}")
   string(REPLACE "\t" "\\t" texto "${texto}")

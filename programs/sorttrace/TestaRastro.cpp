@@ -77,7 +77,7 @@ TestaRastro::Execucao TestaRastro::rastreia(const Metodo& metodo, const std::vec
   const int n = static_cast<int>(chaves.size());
   rastro.observa(v.data(), n);
   rastro.marcaOperacao(metodo.nome);
-  ObservadorDoRastro observador(rastro, v.data());
+  ObservadorDoRastro observador(rastro);
   metodo.executa(v.data(), n, k, observador);
   rastro.encerra();
   return execucao;
@@ -92,23 +92,23 @@ TestaRastro::Execucao TestaRastro::rastreiaHeap(const std::vector<int>& chaves) 
   Itens itens = criaItens(chaves, rastro);
   auto novo = std::make_unique<ItemRastreado>(6, rastro);
   std::vector<Item<int>*> v = vetorDe(itens);
-  rastro.observa(
-      [&heap](int s) -> const Item<int>* { return s == 0 ? nullptr : heap.obtemItem(s); }, n + 1);
+  rastro.observa(heap.vetor(), n + 1);
+  ObservadorDoRastro observador(rastro);
 
   rastro.marcaOperacao("copia", {n});
-  heap.copia(v.data(), n);
+  heap.copia(v.data(), n, observador);
   for (auto& item : itens)
     static_cast<void>(item.release());  // the heap owns them now
   rastro.marcaOperacao("constroi");
-  heap.constroi();
+  heap.constroi(observador);
   rastro.marcaOperacao("diminuiChave", {6, 5});
-  heap.diminuiChave(6, 5);
+  heap.diminuiChave(6, 5, observador);
   rastro.marcaOperacao("insere", {6});
-  heap.insere(novo.get());
+  heap.insere(novo.get(), observador);
   static_cast<void>(novo.release());  // the heap's now
   rastro.marcaOperacao("min", {heap.min()->recuperaChave()});
   rastro.marcaOperacao("retiraMin");
-  const std::unique_ptr<Item<int>> retirado(heap.retiraMin());
+  const std::unique_ptr<Item<int>> retirado(heap.retiraMin(observador));
   rastro.encerra();
   return execucao;
 }
@@ -122,55 +122,69 @@ void escreveLista(const std::vector<int>& valores, std::ostream& saida) {
   saida << ']';
 }
 
-// Names here are the method, operation and routine names of the library, which need no
-// escaping.
+// Names here are the method, operation and routine names of the library and the paths of its
+// files, which need no escaping.
 void escreveEvento(const Evento& e, std::ostream& saida) {
   using Tipo = Evento::Tipo;
-  auto faixa = [&saida](const char* tipo, const Evento& f) {
-    saida << R"({"type":")" << tipo << R"(","first":)" << f.a << R"(,"last":)" << f.b;
-  };
+  saida << R"({"type":")" << nomeDoTipo(e.tipo) << '"';
+  auto faixa = [&saida, &e] { saida << R"(,"first":)" << e.a << R"(,"last":)" << e.b; };
   switch (e.tipo) {
     case Tipo::comparacao:
-      saida << R"({"type":"cmp","a":)" << e.a << R"(,"b":)" << e.b << R"(,"sign":)" << e.valor
-            << R"(,"x":)" << e.x << R"(,"y":)" << e.y << R"(,"hand":)" << e.aparte << '}';
+      saida << R"(,"a":)" << e.a << R"(,"b":)" << e.b << R"(,"x":)" << e.x << R"(,"y":)" << e.y
+            << R"(,"sign":)" << e.valor;
       break;
-    case Tipo::atribuicao:
-      saida << R"({"type":"set","slot":)" << e.a << R"(,"id":)" << e.x << '}';
+    case Tipo::troca:
+      saida << R"(,"a":)" << e.a << R"(,"b":)" << e.b;
+      break;
+    case Tipo::toma:
+    case Tipo::segura:
+    case Tipo::poe:
+    case Tipo::poeCopia:
+    case Tipo::descarta:
+    case Tipo::recebe:
+      saida << R"(,"slot":)" << e.a << R"(,"id":)" << e.x;
+      break;
+    case Tipo::solta:
+    case Tipo::entrega:
+      saida << R"(,"id":)" << e.x;
+      break;
+    case Tipo::escreve:
+    case Tipo::copia:
+      saida << R"(,"to":)" << e.a << R"(,"from":)" << e.b << R"(,"id":)" << e.x;
       break;
     case Tipo::chave:
-      saida << R"({"type":"key","id":)" << e.x << R"(,"key":)" << e.valor << '}';
+      saida << R"(,"id":)" << e.x << R"(,"key":)" << e.valor;
       break;
     case Tipo::operacao:
-      saida << R"({"type":"op","name":")" << e.nome << R"(","args":)";
+      saida << R"(,"name":")" << e.nome << R"(","args":)";
       escreveLista(e.argumentos, saida);
-      saida << '}';
       break;
     case Tipo::entrada:
-      faixa("enter", e);
-      saida << R"(,"routine":")" << e.nome << R"("})";
+      faixa();
+      saida << R"(,"routine":")" << e.nome << '"';
       break;
     case Tipo::saida:
-      saida << R"({"type":"leave","routine":")" << e.nome << R"("})";
+      saida << R"(,"routine":")" << e.nome << '"';
       break;
     case Tipo::particao:
-      faixa("partition", e);
-      saida << R"(,"pivot":)" << e.x << '}';
+      faixa();
+      saida << R"(,"pivot":)" << e.x;
       break;
     case Tipo::particionou:
-      saida << R"({"type":"partitioned","i":)" << e.a << R"(,"j":)" << e.b << '}';
+      saida << R"(,"i":)" << e.a << R"(,"j":)" << e.b;
       break;
     case Tipo::pivo:
-      saida << R"({"type":"pivot","slot":)" << e.a << '}';
+      saida << R"(,"slot":)" << e.a;
       break;
+    case Tipo::construcao:
     case Tipo::heap:
-      faixa("heap", e);
-      saida << '}';
-      break;
     case Tipo::candidatos:
-      faixa("candidates", e);
-      saida << '}';
+      faixa();
       break;
   }
+  if (e.perdido != 0) saida << R"(,"lost":)" << e.perdido;
+  if (e.arquivo >= 0) saida << R"(,"at":[)" << e.arquivo << ',' << e.linha << ']';
+  saida << '}';
 }
 
 void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
@@ -190,7 +204,10 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
     saida << (id > 1 ? "," : "") << R"({"id":)" << id << R"(,"key":)" << chaves[id] << '}';
   saida << "],\n\"initial\":";
   escreveLista(r.slotsIniciais(), saida);
-  saida << ",\n\"events\":[";
+  saida << ",\n\"files\":[";
+  for (std::size_t f = 0; f < r.arquivos().size(); ++f)
+    saida << (f > 0 ? "," : "") << '"' << r.arquivos()[f] << '"';
+  saida << "],\n\"events\":[";
   bool primeiro = true;
   for (const Evento& e : r.eventos()) {
     saida << (primeiro ? "\n" : ",\n");
@@ -199,15 +216,16 @@ void escreveExecucao(const TestaRastro::Execucao& x, std::ostream& saida) {
   }
   saida << "],\n\"final\":";
   escreveLista(r.slotsFinais(), saida);
-  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << R"(,"set":)" << r.atribuicoes()
-        << R"(,"key":)" << r.mudancasDeChave() << "}}";
+  saida << ",\n\"counts\":{\"cmp\":" << r.comparacoes() << R"(,"swap":)"
+        << r.conta(Evento::Tipo::troca) << R"(,"move":)" << r.movimentos() << R"(,"key":)"
+        << r.mudancasDeChave() << "}}";
 }
 
 }  // namespace
 
 void TestaRastro::escreveJson(const std::vector<Execucao>& execucoes, const std::uint32_t* semente,
                               std::ostream& saida) {
-  saida << R"({"format":"ordenacaointerna-trace","version":2,"seed":)";
+  saida << R"({"format":"ordenacaointerna-trace","version":3,"seed":)";
   if (semente != nullptr)
     saida << *semente;
   else

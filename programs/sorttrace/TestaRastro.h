@@ -7,7 +7,7 @@
 /// argument each or as `--semente S N`: keys 1..N shuffled by PermutacaoRandomica with its clock
 /// held at second S, as `sorttrial --semente S` does. The method runs on ItemRastreado items, so
 /// it leaves the array and makes the comparisons it makes on plain MeuItem items, and with an
-/// ObservadorDoRastro, which records the run's structure.
+/// ObservadorDoRastro, which it tells every question, every move and the structure of its run.
 ///
 /// The heap session loads the keys with `copia` into a heap of capacity N + 1, then calls
 /// `constroi`, `diminuiChave(6, 5)`, `insere` of an item of key 6, `min` and `retiraMin`, each

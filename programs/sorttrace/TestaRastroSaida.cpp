@@ -37,16 +37,19 @@ std::string paraScript(const std::string& texto) {
   return seguro;
 }
 
-// The page's limit on items, and the table of the methods as the page reads it: name, where the
-// result lies, whether the rest stays a permutation, whether some inputs cost n times k.
+// The page's limit on items and the fewest keys of the heap session, and the table of the methods
+// as the page reads it: name, where the result lies, whether the rest stays a permutation,
+// whether some inputs cost n times k, whether it keeps a sentinel in slot 0.
 std::string metodosEmJson() {
-  std::string json =
-      R"({"maxItems":)" + std::to_string(TestaRastro::maximoDeItens) + R"(,"methods":[)";
+  std::string json = R"({"maxItems":)" + std::to_string(TestaRastro::maximoDeItens) +
+                     R"(,"heapMinItems":)" + std::to_string(TestaRastro::menorHeap) +
+                     R"(,"methods":[)";
   for (const auto& m : cap4_ordenacaointerna::metodosParciais) {
     json += std::string(json.back() == '[' ? "" : ",") + R"({"name":")" + m.nome + R"(","atEnd":)" +
             (m.resultado == cap4_ordenacaointerna::Resultado::noFim ? "true" : "false") +
             R"(,"keepsPermutation":)" + (m.mantemPermutacao ? "true" : "false") +
-            R"(,"quadratic":)" + (m.quadratico ? "true" : "false") + "}";
+            R"(,"quadratic":)" + (m.quadratico ? "true" : "false") + R"(,"usesSlot0":)" +
+            (m.usaSlot0 ? "true" : "false") + "}";
   }
   return json + "]}";
 }

@@ -1,0 +1,138 @@
+/// @file
+/// The fast path's sort of a range that is in order but for a few elements out of place (one
+/// moved to the front or into the middle, a few exchanged): those few are taken out, sorted, and
+/// merged back, in O(m) instead of the O(m log m) of a sort that does not see the order.
+///
+/// Design: one read-only scan keeps the elements in order and sets aside those that break it. At
+/// a descent (an element before the last one kept), either the last one kept is too large (the
+/// element still follows the one kept before it: the last one kept is set aside, and the element
+/// kept) or the element is too small (it is set aside); two kept elements are all the scan needs
+/// to remember. The scan gives up once more than `limiteForaDeOrdem` would be set aside, so a
+/// range that is not nearly in order costs it about two comparisons for each one set aside (random
+/// keys: within the first 2 limiteForaDeOrdem elements). Otherwise the ones set aside go into a
+/// buffer on the stack, the stretches between them close up, the buffer is sorted (Ordenacao.h),
+/// and a merge from the back puts each into place, found by a binary search, the stretches moving
+/// as blocks: one comparison an element in all, as std::partial_sort's scan of such a range.
+///
+/// Elements: default-constructible ones of at most bytesForaDeOrdem / 8 bytes (the buffer holds at
+/// least 8); others are left to the sort, whose partitions keep a range in order as it was.
+///
+/// Costs: at most maximoDeComparacoesQuaseOrdenado(m) comparisons; no allocation (the buffer of
+/// at most bytesForaDeOrdem bytes and the positions live on the stack). Safety: whatever `menor`
+/// answers, every index stays in the range and the range keeps its elements.
+#ifndef ORDENACAOINTERNA_RAPIDO_QUASEORDENADO_H
+#define ORDENACAOINTERNA_RAPIDO_QUASEORDENADO_H
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Monotonia.h"
+#include "ordenacaointerna/rapido/Ordenacao.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// The first of [lo, hi) that x comes before (std::upper_bound's answer), by a binary search
+/// without a branch on the answers: the processor cannot predict them for keys out of place at
+/// random, and 20 searches of 10 mispredicted steps each took most of a nearly sorted range's sort
+/// at n = 1000. At most bitsDe(hi - lo) comparisons.
+template <class It, class V, class Menor>
+It primeiroDepois(It lo, It hi, const V& x, Menor& menor) {
+  auto m = hi - lo;
+  while (m > 0) {  // the answer in [lo, lo + m]
+    const auto metade = m / 2;
+    // Where x does not come before lo[metade], the answer lies past it.
+    const bool antes = static_cast<bool>(menor(x, lo[metade]));
+    lo = antes ? lo : lo + (metade + 1);
+    m = antes ? metade : m - (metade + 1);
+  }
+  return lo;
+}
+
+/// How many elements of type V the buffer holds: 0 where V takes no buffer.
+template <class V>
+constexpr long long capacidadeForaDeOrdem() {
+  // (A buffer of elements is default-constructed, then assigned.)
+  if (!std::is_default_constructible<V>::value) return 0;
+  const long long cabem = bytesForaDeOrdem / static_cast<long long>(sizeof(V));
+  if (cabem < 8) return 0;
+  return cabem < maximoForaDeOrdem ? cabem : maximoForaDeOrdem;
+}
+
+/// Sorts [lo, hi) and returns true when at most `limite` of its elements are out of place; returns
+/// false, with [lo, hi) as it was, otherwise. Where the element type takes no buffer, only a range
+/// already in order returns true.
+template <class It, class Menor>
+bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
+                           typename std::iterator_traits<It>::difference_type limite) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
+  constexpr D capacidade = capacidadeForaDeOrdem<V>();
+  const D m = hi - lo;
+  if (m < 2) return true;
+  if (limite > capacidade) limite = capacidade;
+  // The scan: *ultimo the last element kept, *penultimo the one kept before it (none when
+  // penultimo == hi); fora[0, q) the positions set aside, q <= limite.
+  D fora[capacidade > 0 ? capacidade : 1];
+  D q = 0;
+  It penultimo = hi, ultimo = lo;
+  for (It i = lo + 1; i != hi; ++i) {  // [lo, i) scanned
+    if (!menor(*i, *ultimo)) {
+      penultimo = ultimo;
+      ultimo = i;
+      continue;
+    }
+    if (q == limite) return false;
+    if (penultimo == hi || !menor(*i, *penultimo)) {
+      fora[q++] = ultimo - lo;
+      ultimo = i;  // penultimo stays the one kept before it
+    } else {
+      fora[q++] = i - lo;
+    }
+  }
+  if constexpr (capacidade > 0) {
+    if (q == 0) return true;
+    // The positions in order (they are few), then the elements at them into the buffer and the
+    // stretches between them closed up, each moved as one block: [lo, escrito) the kept ones.
+    std::sort(fora, fora + q);
+    V guardados[capacidade];
+    It escrito = lo + fora[0];
+    for (D j = 0; j < q; ++j) {
+      guardados[j] = std::move(lo[fora[j]]);
+      const It de = lo + fora[j] + 1, ate = j + 1 < q ? lo + fora[j + 1] : hi;
+      escrito = std::move(de, ate, escrito);
+    }
+    ordenaFaixa(guardados, guardados + q, menor);
+    // The merge from the back, the largest set aside first: each goes after the kept elements
+    // it does not come before (a binary search), and those after it move up as one block.
+    // (fim, hi) placed; [lo, escrito) the kept elements and guardados[0, j) still to place.
+    It fim = hi;
+    for (D j = q; j > 0; --j) {
+      const It depois = primeiroDepois(lo, escrito, guardados[j - 1], menor);
+      fim = std::move_backward(depois, escrito, fim);
+      *--fim = std::move(guardados[j - 1]);
+      escrito = depois;
+    }
+  }
+  return true;
+}
+
+/// Sorts [lo, hi) and returns true when it is in order, reversed (one scan and a reversal), or
+/// nearly in order, at most m / razaoForaDeOrdem of its m elements out of place; returns false,
+/// with [lo, hi) as it was, otherwise. At most maximoDeComparacoesPreOrdenado(m) comparisons.
+template <class It, class Menor>
+bool ordenaSePreOrdenado(It lo, It hi, Menor& menor) {
+  if (hi - lo < 2) return true;
+  if (menor(lo[1], lo[0]) && descendente(lo, hi, menor)) {
+    std::reverse(lo, hi);
+    return true;
+  }
+  return ordenaSeQuaseOrdenado(lo, hi, menor, (hi - lo) / razaoForaDeOrdem);
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+
+#endif

@@ -1,0 +1,844 @@
+// The vectorized path of ordenaParcial and selecionaNesimo, for one instruction set at a time: each
+// key type's and order's translation unit (VetorialChave.cpp, compiled once for each)
+// includes this file once for every instruction set Highway targets (foreach_target re-includes
+// the unit per target), and Highway chooses among them at run time. Splitting by key type and
+// order lets them compile in parallel; one unit for all took 37 s and 535 MB.
+//
+// Partition: in place, a vector at a time. One vector from each end is loaded before anything is
+// written, which leaves a vector's room free at both ends; each later vector is read from the end
+// with less room left, so that both writes it causes land in free room: the lanes that go first
+// are compressed to the left write position, the others to the right one. What is left when fewer
+// than a vector's lanes remain is placed lane by lane, and the two first vectors close the gap.
+// Every element is read once and written once.
+//
+// Order: the one asked for, with NaN after every number (NaNs equivalent), which is a strict
+// weak order on every key; the partitions and the filter judge NaN by it, so only the sorts of a
+// prefix, which are given numbers alone, need the NaN keys moved aside first. The sorts keep the
+// elements bit for bit: VQSort orders equal keys by min and max, which turns -0.0 into +0.0 or
+// the reverse, so where the sorted keys held negative zeros, their count is restored (the zeros
+// lie together once sorted, and which of them is which sign no order tells); and it pads its
+// vectors with the largest finite values, which it hands back in place of infinities, so these
+// are set aside at the ends first.
+//
+// Selection: the pivot is a key drawn from a sorted sample, at the target's rank in it moved by
+// the sample's standard error toward the nearer end of the range, as on the generic path. Where
+// the sample shows the target among the pivot's equals, the keys not after the pivot and those
+// before it are split off in two partitions, the one that leaves less to the second first; so a
+// few distinct keys cost little more than one pass. A run that partitions more than
+// orcamentoVetorialPorChave n keys hands the rest to the generic selection and its guarantee. A
+// rank near either end, or a little further in where a probe finds that few keys would enter, is
+// found by the generic filter (a read-only scan) with a vector test of each stretch, at either
+// end.
+//
+// Before anything else, an input already in order, or in reverse order, is found by a scan a
+// vector at a time, and then left, or reversed (for a small k or a rank near either end, only
+// the few keys asked for change places with the first); one nearly in order is sorted whole by
+// the generic path's O(n) sort of the few keys out of place, and one of two or three keys alone by
+// a pass that counts them (a probe of 8 pairs at random places tells both, and the keys it saw);
+// and a k near n, or a small n, sorts the whole range at once, where a selection would cost more
+// than the keys it spares the sort.
+//
+// Small ranges: VQSort pays a fixed cost on every call (Highway 1.0.3's Sorter asks the kernel for
+// random bits: about 0.4 us, the time of a scalar sort of some 30 keys), so it sorts only past
+// redeVetores vectors of keys, and a bitonic network of ours below; nothing else has a fixed
+// cost above a few nanoseconds.
+
+// Code the per-target code calls, compiled once outside the per-target region: a function of the
+// region called from there would not be inlined, and templates of the generic path instantiated
+// with these orders are then one copy for all targets.
+#ifndef ORDENACAOINTERNA_RAPIDO_VETORIAL_UMA_VEZ
+#define ORDENACAOINTERNA_RAPIDO_VETORIAL_UMA_VEZ
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "hwy/contrib/sort/vqsort.h"
+#include "ordenacaointerna/rapido/EscolhaDoPivo.h"
+#include "ordenacaointerna/rapido/Filtro.h"
+#include "ordenacaointerna/rapido/Generico.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Monotonia.h"
+#include "ordenacaointerna/rapido/Ordenacao.h"
+#include "ordenacaointerna/rapido/QuaseOrdenado.h"
+#include "ordenacaointerna/rapido/Selecao.h"
+#include "ordenacaointerna/rapido/Vetorial.h"
+
+namespace cap4_ordenacaointerna::rapido {
+
+// The order of the keys: the order asked, with NaN after every number and NaNs equivalent, so a
+// strict weak order on every key. Written without a branch on a NaN, which block partitions and
+// filters ask about every key.
+template <class T, bool decrescente>
+struct AntesComNaN {
+  bool operator()(T a, T b) const {
+    const bool antes = decrescente ? b < a : a < b;
+    if constexpr (std::is_floating_point<T>::value) {
+      return antes | (std::isnan(b) & !std::isnan(a));
+    } else {
+      return antes;
+    }
+  }
+};
+
+// That order reversed: the keys after a key come before it, NaN first.
+template <class T, bool decrescente>
+struct DepoisComNaN {
+  bool operator()(T a, T b) const { return AntesComNaN<T, decrescente>()(b, a); }
+};
+
+// The order asked, for keys known to be numbers (the sorts of a prefix, after the NaN are set
+// aside): one comparison.
+template <class T, bool decrescente>
+struct AntesNumeros {
+  bool operator()(T a, T b) const { return decrescente ? b < a : a < b; }
+};
+
+// The keys' bits: equal bits, the same key to the last bit (a zero's sign, a NaN's payload).
+template <class T>
+hwy::MakeUnsigned<T> bitsDe(T x) {
+  hwy::MakeUnsigned<T> b;
+  std::memcpy(&b, &x, sizeof x);
+  return b;
+}
+
+// The distinct keys, by their bits, among those a probe saw, up to chavesContadas: where it saw
+// no more (two values, or a value and the two zeros), the range may hold no others, which one pass
+// tells. Past chavesContadas, quantas stays at chavesContadas + 1.
+constexpr int chavesContadas = 3;
+template <class T>
+struct Distintas {
+  T chaves[chavesContadas];
+  int quantas = 0;
+  void ve(T x) {
+    if (quantas > chavesContadas) return;  // too many already
+    for (int i = 0; i < quantas; ++i)
+      if (bitsDe(chaves[i]) == bitsDe(x)) return;
+    if (quantas < chavesContadas) chaves[quantas] = x;
+    ++quantas;
+  }
+  bool poucas() const { return quantas >= 2 && quantas <= chavesContadas; }
+};
+
+// Whether ordenaParcial sorts all n keys for k: where a selection would cost more than the keys
+// it spares the sort (Limites.h).
+inline bool ordenaTudoVetorial(std::size_t n, std::size_t k) {
+  if (k >= n) return true;
+  const auto lg = [](std::size_t m) {  // its integer part, read off the exponent
+    return m == 0 ? 0.0 : static_cast<double>(std::ilogb(static_cast<double>(m)) + 1);
+  };
+  const double selecao = custoSelecaoPorChave * static_cast<double>(n) +
+                         custoSelecaoPorRaiz * std::sqrt(static_cast<double>(n));
+  const double poupado =
+      custoVQSortPorComparacao * (static_cast<double>(n) * lg(n) - static_cast<double>(k) * lg(k));
+  return selecao >= poupado;
+}
+
+// After a sort of v[0, m) that held `negativos` negative zeros: where VQSort turned some zeros'
+// signs, the block of zeros gets back as many negative ones as it had (first, then the positive).
+template <class T, bool decrescente>
+void restauraZeros(T* v, std::size_t m, std::size_t negativos) {
+  if constexpr (std::is_floating_point<T>::value) {
+    AntesNumeros<T, decrescente> antes;
+    T* zero = std::lower_bound(v, v + m, T(0), antes);
+    for (; zero != v + m && *zero == T(0); ++zero)
+      *zero = negativos > 0 ? (--negativos, -T(0)) : T(0);
+  } else {
+    (void)v;
+    (void)m;
+    (void)negativos;
+  }
+}
+
+}  // namespace cap4_ordenacaointerna::rapido
+#endif  // ORDENACAOINTERNA_RAPIDO_VETORIAL_UMA_VEZ
+
+// The per-target code, once for each target: highway.h, included anew each time, turns the
+// toggle for the target at hand.
+#include "hwy/highway.h"
+
+#if defined(ORDENACAOINTERNA_RAPIDO_VETORIAL_INL_H) == defined(HWY_TARGET_TOGGLE)
+#ifdef ORDENACAOINTERNA_RAPIDO_VETORIAL_INL_H
+#undef ORDENACAOINTERNA_RAPIDO_VETORIAL_INL_H
+#else
+#define ORDENACAOINTERNA_RAPIDO_VETORIAL_INL_H
+#endif
+
+HWY_BEFORE_NAMESPACE();
+namespace cap4_ordenacaointerna::rapido::HWY_NAMESPACE {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The order of the keys: `antes(a, b)` when a goes before b.
+template <bool decrescente>
+struct Sentido {
+  template <class D, class V>
+  static auto antes(D, V a, V b) {
+    if constexpr (decrescente) {
+      return hn::Lt(b, a);
+    } else {
+      return hn::Lt(a, b);
+    }
+  }
+};
+
+// Lanes where a goes before b with NaN after every number: numbers by the order asked, and a
+// number before a NaN.
+template <bool decrescente, class T, class D, class V>
+auto antesComNaN(D d, V a, V b) {
+  auto m = Sentido<decrescente>::antes(d, a, b);
+  if constexpr (std::is_floating_point<T>::value) {
+    m = hn::Or(m, hn::AndNot(hn::IsNaN(a), hn::IsNaN(b)));
+  }
+  return m;
+}
+
+// For vectors of up to 8 lanes, the lane order that partitions a vector by a mask: the true lanes
+// first, then the false ones, each in lane order; entry [bits][i] is the lane that goes to lane i.
+// (Highway's own Compress builds its table on the stack at every call with some compilers, which
+// costs more than the partition itself; this one is built once, at compile time.)
+template <class TI, std::size_t N>
+struct TabelaParticao {
+  TI indices[std::size_t{1} << N][N];
+  constexpr TabelaParticao() : indices() {
+    for (std::size_t bits = 0; bits < (std::size_t{1} << N); ++bits) {
+      std::size_t j = 0;
+      for (std::size_t i = 0; i < N; ++i)
+        if (bits >> i & 1) indices[bits][j++] = static_cast<TI>(i);
+      for (std::size_t i = 0; i < N; ++i)
+        if (!(bits >> i & 1)) indices[bits][j++] = static_cast<TI>(i);
+    }
+  }
+};
+template <class TI, std::size_t N>
+constexpr TabelaParticao<TI, N> tabelaParticao{};
+
+// Vectors read from one side at a time: the side's choice is a branch the keys decide, so it is
+// taken once for several vectors.
+constexpr std::size_t vetoresPorLeitura = 4;
+
+// Moves the keys of v[0, m) for which `vetorial` (a mask of a vector) or `escalar` (one key) is
+// true to the front, the others behind them; returns how many went to the front.
+template <class D, class T, class Vetorial, class Escalar>
+std::size_t particiona(D d, T* HWY_RESTRICT v, std::size_t m, Vetorial vetorial, Escalar escalar) {
+  constexpr std::size_t maximoLanes = hn::MaxLanes(D());
+  constexpr std::size_t U = vetoresPorLeitura;
+  const std::size_t N = hn::Lanes(d);
+  using V = decltype(hn::Zero(d));
+  // [0, escE) true and [escD, m) false, written; [leE, leD) not yet read; [escE, leE) and
+  // [leD, escD) free room, the keys that were there copied to `guardadas`.
+  std::size_t leE = 0, leD = m, escE = 0, escD = m;
+  auto coloca = [&](V x) {  // needs N free on either side
+    const auto mascara = vetorial(x);
+    if constexpr (maximoLanes <= 8) {
+      using TI = hwy::MakeSigned<T>;
+      std::uint8_t bits[8] = {};
+      hn::StoreMaskBits(d, mascara, bits);
+      const auto c = static_cast<std::size_t>(hwy::PopCount(bits[0]));
+      const V particionado = hn::TableLookupLanes(
+          x, hn::SetTableIndices(d, tabelaParticao<TI, maximoLanes>.indices[bits[0]]));
+      hn::StoreU(particionado, d, v + escE);
+      hn::StoreU(particionado, d, v + escD - N);
+      escE += c;
+      escD -= N - c;
+    } else {
+      const std::size_t c = hn::CountTrue(d, mascara);
+      hn::CompressStore(x, mascara, d, v + escE);
+      hn::CompressBlendedStore(x, hn::Not(mascara), d, v + escD - (N - c));
+      escE += c;
+      escD -= N - c;
+    }
+  };
+  // Below 4U vectors every key is saved and placed from here; above, at most 3U vectors' worth.
+  T guardadas[4 * U * maximoLanes];
+  std::size_t quantas = 0;
+  if (m >= 4 * U * N) {
+    // U vectors' room at each end; then each read of U vectors goes to the side with less room,
+    // which leaves at least N free on both sides before each of the U placements.
+    std::copy(v, v + U * N, guardadas);
+    std::copy(v + m - U * N, v + m, guardadas + U * N);
+    quantas = 2 * U * N;
+    leE = U * N;
+    leD = m - U * N;
+    while (leD - leE >= U * N) {
+      std::size_t posicao;
+      if (leE - escE <= escD - leD) {
+        posicao = leE;
+        leE += U * N;
+      } else {
+        leD -= U * N;
+        posicao = leD;
+      }
+      V x[U];
+      for (std::size_t u = 0; u < U; ++u)
+        x[u] = hn::LoadU(d, v + posicao + u * N);
+      for (const V& vetor : x)
+        coloca(vetor);
+    }
+  }
+  // What is left unread joins the saved keys; the room [escE, escD) then fits them exactly.
+  std::copy(v + leE, v + leD, guardadas + quantas);
+  quantas += leD - leE;
+  std::size_t i = 0;
+  for (; quantas - i >= N && escD - escE >= 2 * N; i += N)
+    coloca(hn::LoadU(d, guardadas + i));
+  for (; i < quantas; ++i) {
+    if (escalar(guardadas[i])) {
+      v[escE++] = guardadas[i];
+    } else {
+      v[--escD] = guardadas[i];
+    }
+  }
+  return escE;
+}
+
+// The lane that pairs with each lane in a vector's stage of a bitonic network: lane i with lane
+// i ^ 2^b, for b below log2 of the lanes.
+template <class TI, std::size_t N>
+struct TabelaParceiros {
+  TI indices[16][N];
+  constexpr TabelaParceiros() : indices() {
+    for (std::size_t b = 0; (std::size_t{1} << b) < N && b < 16; ++b)
+      for (std::size_t i = 0; i < N; ++i)
+        indices[b][i] = static_cast<TI>(i ^ (std::size_t{1} << b));
+  }
+};
+template <class TI, std::size_t N>
+constexpr TabelaParceiros<TI, N> tabelaParceiros{};
+
+// How many keys the sorting network takes: up to redeVetores(bytes of a key) vectors of the
+// target's lanes.
+template <class T>
+std::size_t maximoDaRede() {
+  return redeVetores(sizeof(T)) * hn::Lanes(hn::ScalableTag<T>());
+}
+
+// Sorts v[0, m) of numbers (no NaN), m <= maximoDaRede, by a bitonic network over P lanes, the
+// power of two from m, held in P / N vectors: the keys past m are padding that sorts last. Each
+// compare-exchange keeps both keys, chosen by one comparison of the pair (not by min and max,
+// which may return one zero for a pair of zeros of both signs), so the keys come out bit for bit.
+template <class T, bool decrescente>
+void ordenaPorRede(T* HWY_RESTRICT v, std::size_t m) {
+  using S = Sentido<decrescente>;
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  using U = hwy::MakeUnsigned<T>;
+  using TI = hwy::MakeSigned<T>;
+  using V = decltype(hn::Zero(d));
+  constexpr std::size_t maximoLanes = hn::MaxLanes(d);
+  const std::size_t N = hn::Lanes(d);
+  if (m < 2) return;
+  std::size_t P = N;
+  while (P < m)
+    P *= 2;
+  const std::size_t R = P / N;  // vectors
+  const T enchimento =
+      decrescente ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+  T area[redeVetores(sizeof(T)) * maximoLanes];
+  std::copy(v, v + m, area);
+  std::fill(area + m, area + P, enchimento);
+  V x[redeVetores(sizeof(T))];
+  for (std::size_t r = 0; r < R; ++r)
+    x[r] = hn::LoadU(d, area + r * N);
+  const auto zero = hn::Zero(du);
+  const auto lanes = hn::Iota(du, 0);  // (Highway builds it in memory: once, not in the loop)
+  for (std::size_t tamanho = 2; tamanho <= P; tamanho *= 2) {  // blocks of tamanho / 2 sorted
+    for (std::size_t distancia = tamanho / 2; distancia > 0; distancia /= 2) {
+      if (distancia >= N) {
+        // Between vectors: r and r + distancia / N, every lane in the same block of tamanho.
+        const std::size_t salto = distancia / N;
+        for (std::size_t r = 0; r < R; ++r) {
+          if (r & salto) continue;
+          const bool invertido = ((r * N) & tamanho) != 0;
+          V& a = x[r];
+          V& c = x[r + salto];
+          const auto troca = invertido ? S::antes(d, a, c) : S::antes(d, c, a);
+          const V novoA = hn::IfThenElse(troca, c, a);
+          c = hn::IfThenElse(troca, a, c);
+          a = novoA;
+        }
+        continue;
+      }
+      // Within a vector: lane i with lane i ^ distancia; the lower of a pair keeps the one
+      // that goes first, but in a block of tamanho turned around.
+      std::size_t b = 0;  // distancia = 2^b
+      while ((std::size_t{1} << b) < distancia)
+        ++b;
+      const auto indices = hn::SetTableIndices(d, tabelaParceiros<TI, maximoLanes>.indices[b]);
+      const auto menor = hn::RebindMask(d, hn::Eq(hn::And(lanes, hn::Set(du, U(distancia))), zero));
+      // A block turned around: by lane where blocks are smaller than a vector, else by vector.
+      const auto invertidoNaLane =
+          hn::RebindMask(d, hn::Ne(hn::And(lanes, hn::Set(du, U(tamanho))), zero));
+      for (std::size_t r = 0; r < R; ++r) {
+        const bool invertidoNoVetor = tamanho >= N && ((r * N) & tamanho) != 0;
+        const auto primeiroAqui = tamanho < N        ? hn::Xor(menor, invertidoNaLane)
+                                  : invertidoNoVetor ? hn::Not(menor)
+                                                     : menor;
+        const V parceiro = hn::TableLookupLanes(x[r], indices);
+        const auto troca = hn::Or(hn::And(primeiroAqui, S::antes(d, parceiro, x[r])),
+                                  hn::AndNot(primeiroAqui, S::antes(d, x[r], parceiro)));
+        x[r] = hn::IfThenElse(troca, parceiro, x[r]);
+      }
+    }
+  }
+  for (std::size_t r = 0; r < R; ++r)
+    hn::StoreU(x[r], d, area + r * N);
+  std::copy(area, area + m, v);
+}
+
+// Orders v[0, m) of numbers by the sorting network (ordenaPorRede), or from there by VQSort. One
+// sorter a thread: its buffer is made by the first call and then reused.
+template <class T, bool decrescente>
+void ordenaNumeros(T* HWY_RESTRICT v, std::size_t m) {
+  if (m <= maximoDaRede<T>()) {
+    ordenaPorRede<T, decrescente>(v, m);
+    return;
+  }
+  static thread_local const hwy::Sorter ordenador;
+  if (decrescente) {
+    ordenador(v, m, hwy::SortDescending());
+  } else {
+    ordenador(v, m, hwy::SortAscending());
+  }
+}
+
+// Orders v[0, m), NaN keys last: the numbers sorted (ordenaNumeros), their negative zeros kept.
+// One scan, a vector at a time, looks for NaN and infinities and counts the negative zeros (a
+// NaN's bits are never a zero's); where there are any, the NaN are partitioned behind the numbers,
+// and the infinities to the ends of the numbers: VQSort pads its vectors with the largest and the
+// least finite values, and hands back the padding for the infinities that sort beyond it.
+template <class T, bool decrescente>
+void ordenaComNaN(T* HWY_RESTRICT v, std::size_t m) {
+  std::size_t de = 0, ate = m, negativos = 0;
+  if constexpr (std::is_floating_point<T>::value) {
+    const hn::ScalableTag<T> d;
+    const hn::RebindToUnsigned<decltype(d)> du;
+    using U = hwy::MakeUnsigned<T>;
+    const std::size_t N = hn::Lanes(d);
+    const auto sinal = hn::Set(du, U{1} << (8 * sizeof(T) - 1));
+    const auto infinito = hn::Set(d, std::numeric_limits<T>::infinity());
+    auto especial = hn::FirstN(d, 0);  // NaN or an infinity seen
+    std::size_t i = 0;
+    for (; i + N <= m; i += N) {
+      const auto x = hn::LoadU(d, v + i);
+      especial = hn::Or(especial, hn::Not(hn::Lt(hn::Abs(x), infinito)));
+      negativos += hn::CountTrue(du, hn::Eq(hn::BitCast(du, x), sinal));
+    }
+    bool algumEspecial = !hn::AllFalse(d, especial);
+    for (; i < m; ++i) {
+      algumEspecial = algumEspecial || !std::isfinite(v[i]);
+      negativos += v[i] == T(0) && std::signbit(v[i]) ? 1 : 0;
+    }
+    if (algumEspecial) {
+      ate = particiona(
+          d, v, m, [](auto x) { return hn::Not(hn::IsNaN(x)); },
+          [](T x) { return !std::isnan(x); });
+      // The infinity that comes first in the order asked to the front, the other behind.
+      const auto primeiro = hn::Set(d, decrescente ? std::numeric_limits<T>::infinity()
+                                                   : -std::numeric_limits<T>::infinity());
+      const auto ultimo = hn::Neg(primeiro);
+      const T primeiroEscalar =
+          decrescente ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+      de = particiona(
+          d, v, ate, [primeiro](auto x) { return hn::Eq(x, primeiro); },
+          [primeiroEscalar](T x) { return x == primeiroEscalar; });
+      ate = de + particiona(
+                     d, v + de, ate - de, [ultimo](auto x) { return hn::Ne(x, ultimo); },
+                     [primeiroEscalar](T x) { return x != -primeiroEscalar; });
+    }
+  }
+  ordenaNumeros<T, decrescente>(v + de, ate - de);
+  if (negativos > 0) restauraZeros<T, decrescente>(v + de, ate - de, negativos);
+}
+
+// Orders the k - 1 keys before v[k - 1], which is in place (a selection or the filter left it
+// there), with ordenaComNaN: when v[k - 1] is NaN there were fewer than k numbers, and NaN keys
+// among them. The filter leaves k up to limiarFiltroPorInsercao in order already.
+template <class T, bool decrescente>
+void ordenaAntesDoK(T* HWY_RESTRICT v, std::size_t k, bool filtrado) {
+  if (filtrado && k <= static_cast<std::size_t>(limiarFiltroPorInsercao)) return;
+  ordenaComNaN<T, decrescente>(v, k - 1);
+}
+
+// Leaves v[alvo] as a sort of v[0, n) would (NaN last), nothing before it after it and nothing
+// after it before it, with a budget of orcamentoPorChave keys partitioned a key. Returns how many
+// keys the vector partitions moved.
+template <class T, bool decrescente>
+std::size_t seleciona(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo,
+                      std::size_t orcamentoPorChave) {
+  using S = Sentido<decrescente>;
+  const AntesComNaN<T, decrescente> antes;
+  const hn::ScalableTag<T> d;
+  std::size_t lo = 0, hi = n;
+  std::size_t gasto = 0;
+  T amostra[maximoAmostraVetorial];
+  // Moves the keys of v[lo, hi) before p, or (`ate`) not after it, to the front; returns how many.
+  auto separaPor = [&](T p, bool ate) {
+    gasto += hi - lo;
+    const auto vp = hn::Set(d, p);
+    if constexpr (std::is_floating_point<T>::value) {
+      if (std::isnan(p)) {
+        if (ate) return hi - lo;  // nothing comes after NaN
+        return particiona(
+            d, v + lo, hi - lo, [](auto x) { return hn::Not(hn::IsNaN(x)); },
+            [](T x) { return !std::isnan(x); });
+      }
+    }
+    if (ate) {
+      return particiona(
+          d, v + lo, hi - lo,
+          [d, vp](auto x) {
+            if constexpr (std::is_floating_point<T>::value) {
+              return hn::AndNot(hn::IsNaN(x), hn::Not(S::antes(d, vp, x)));
+            } else {
+              return hn::Not(S::antes(d, vp, x));
+            }
+          },
+          [p, antes](T x) { return !antes(p, x); });
+    }
+    return particiona(
+        d, v + lo, hi - lo, [d, vp](auto x) { return S::antes(d, x, vp); },
+        [p, antes](T x) { return antes(x, p); });
+  };
+  // alvo in [lo, hi); nothing in [0, lo) after anything in [lo, hi), nothing in [hi, n) before it.
+  while (hi - lo > limiarEscalarVetorial && gasto <= orcamentoPorChave * n) {
+    const std::size_t m = hi - lo;
+    auto s = static_cast<std::size_t>(std::sqrt(static_cast<double>(m)) / 2);
+    s = std::min(maximoAmostraVetorial, std::max(minimoAmostraVetorial, s));
+    const std::size_t passo = m / s;
+    Sorteio sorteio(m);
+    for (std::size_t j = 0; j < s; ++j)
+      amostra[j] = v[lo + j * passo + sorteio.abaixoDe(passo)];
+    ordenaFaixa(amostra, amostra + s, antes);
+    // The target's rank in the sample, and the pivot's (EscolhaDoPivo.h); [a, b) the pivot's
+    // equals in the sample.
+    const PosicaoNaAmostra<std::size_t> posicao = posicaoNaAmostra(alvo - lo, m, s);
+    const double t = posicao.alvo;
+    const std::size_t r = posicao.pivo;
+    const T p = amostra[r];
+    std::size_t a = r, b = r + 1;
+    while (a > 0 && !antes(amostra[a - 1], p))
+      --a;
+    while (b < s && !antes(p, amostra[b]))
+      ++b;
+    if (t < static_cast<double>(a) || t >= static_cast<double>(b)) {
+      // The target likely comes before p, or after p's equals: the keys before p, or those not
+      // after it, go first.
+      const std::size_t c = separaPor(p, t >= static_cast<double>(b));
+      if (alvo < lo + c) {
+        hi = lo + c;
+      } else {
+        lo += c;
+      }
+    } else if (a < s - b) {
+      // The target is likely one of p's equals, with fewer keys before them than after: the keys
+      // not after p go first, then those before p within them.
+      const std::size_t c = separaPor(p, true);
+      if (alvo >= lo + c) {
+        lo += c;
+        continue;
+      }
+      hi = lo + c;
+      const std::size_t e = separaPor(p, false);
+      if (alvo >= lo + e) return gasto;  // [lo + e, hi) are p's equals
+      hi = lo + e;
+    } else {
+      // Likewise with more keys before them: those before p go first, then p's equals.
+      const std::size_t c = separaPor(p, false);
+      if (alvo < lo + c) {
+        hi = lo + c;
+        continue;
+      }
+      lo += c;
+      const std::size_t e = separaPor(p, true);
+      if (alvo < lo + e) return gasto;  // [lo, lo + e) are p's equals
+      lo += e;
+    }
+  }
+  if (hi - lo <= maximoDaRede<T>()) {
+    ordenaComNaN<T, decrescente>(v + lo, hi - lo);  // the network, cheaper than a selection there
+  } else {
+    selecionaFaixa(v + lo, v + alvo, v + hi, antes);
+  }
+  return gasto;
+}
+
+// The filter's test of a stretch of larguraFiltro keys, a vector at a time: whether any comes
+// before `limite` (NaN after every number). With `reversa`, the stretch is read through reverse
+// iterators, its keys at [base - larguraFiltro, base), and the test is whether any comes after
+// `limite`, the reversed order's "before".
+template <class T, bool decrescente, bool reversa>
+struct TriagemVetorial {
+  template <class It, class Ordem>
+  bool operator()(It i, T limite, Ordem& ordem) const {
+    const hn::ScalableTag<T> d;
+    const std::size_t N = hn::Lanes(d);
+    constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
+    if (N > largura || largura % N != 0) return TriagemEscalar()(i, limite, ordem);
+    const T* inicio;
+    if constexpr (reversa) {
+      inicio = i.base() - largura;
+    } else {
+      inicio = i;
+    }
+    const auto vl = hn::Set(d, limite);
+    auto mascara = hn::FirstN(d, 0);  // none yet
+    for (std::size_t u = 0; u < largura; u += N) {
+      const auto x = hn::LoadU(d, inicio + u);
+      if constexpr (reversa) {
+        mascara = hn::Or(mascara, antesComNaN<decrescente, T>(d, vl, x));
+      } else {
+        mascara = hn::Or(mascara, antesComNaN<decrescente, T>(d, x, vl));
+      }
+    }
+    return !hn::AllFalse(d, mascara);
+  }
+};
+
+// Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
+// the order asked (no key comes before the one before it) or, `descendente`, against it (no key
+// comes before the one after it). NaN is after every number.
+template <class T, bool decrescente, bool descendente>
+bool corrida(const T* HWY_RESTRICT v, std::size_t n) {
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  std::size_t i = 0;
+  for (; i + N < n; i += N) {  // v[0, i] in the run
+    const auto a = hn::LoadU(d, v + i);
+    const auto b = hn::LoadU(d, v + i + 1);
+    const auto fora =
+        descendente ? antesComNaN<decrescente, T>(d, a, b) : antesComNaN<decrescente, T>(d, b, a);
+    if (!hn::AllFalse(d, fora)) return false;
+  }
+  const AntesComNaN<T, decrescente> antes;
+  for (; i + 1 < n; ++i)
+    if (descendente ? antes(v[i], v[i + 1]) : antes(v[i + 1], v[i])) return false;
+  return true;
+}
+
+// Whether v[0, n) turns seldom, at most once every voltasPorChave pairs: between each pair of
+// neighbours and the next, a descent where there was none, or the reverse. A range in order,
+// reversed, nearly in order, an organ pipe or a long sawtooth turns seldom, and branches on its
+// keys are predictable; random keys turn at 2 pairs in 3. A vector at a time, stopping as soon as
+// the turns are too many.
+template <class T, bool decrescente>
+bool poucasVoltas(const T* HWY_RESTRICT v, std::size_t n) {
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  const std::size_t limite = n / voltasPorChave;
+  std::size_t voltas = 0, i = 0;
+  for (; i + N + 2 <= n; i += N) {  // the pairs at [0, i + 1) counted
+    const auto a = hn::LoadU(d, v + i), b = hn::LoadU(d, v + i + 1), c = hn::LoadU(d, v + i + 2);
+    voltas += hn::CountTrue(
+        d, hn::Xor(antesComNaN<decrescente, T>(d, b, a), antesComNaN<decrescente, T>(d, c, b)));
+    if (voltas > limite) return false;
+  }
+  const AntesComNaN<T, decrescente> antes;
+  for (; i + 2 < n; ++i)
+    voltas += antes(v[i + 1], v[i]) != antes(v[i + 2], v[i + 1]) ? 1 : 0;
+  return voltas <= limite;
+}
+
+// The k smallest of v[0, n) (or, `reversa`, the k largest, over the keys reversed and under the
+// order reversed) by the generic filter with the vector test, k <= n / 2; `limiteDeCortes` as
+// for filtraMenores.
+template <class T, bool decrescente, bool reversa>
+void filtra(T* HWY_RESTRICT v, std::size_t n, std::size_t k, long long limiteDeCortes) {
+  const auto quantos = static_cast<std::ptrdiff_t>(k);
+  if constexpr (reversa) {
+    DepoisComNaN<T, decrescente> depois;
+    const std::reverse_iterator<T*> primeiro(v + n), ultimo(v);
+    filtraMenores(primeiro, quantos, ultimo, depois, TriagemVetorial<T, decrescente, true>(),
+                  limiteDeCortes);
+  } else {
+    AntesComNaN<T, decrescente> antes;
+    filtraMenores(v, quantos, v + n, antes, TriagemVetorial<T, decrescente, false>(),
+                  limiteDeCortes);
+  }
+}
+
+// The ranks within this distance of either end that the vectorized path filters for whatever the
+// keys; a little further in it asks the probe (Sonda::poucosEntram).
+template <class T>
+std::size_t pontaFiltradaVetorial(std::size_t n) {
+  const std::size_t proporcional = n / razaoFiltroVetorial(sizeof(T));
+  const auto pequeno = static_cast<std::size_t>(limiarFiltroPorInsercao);
+  return std::min(n / 2, std::max(proporcional, pequeno));
+}
+
+// Whether a rank `ponta` from one end of v[0, n) is filtered, the probe `s` and a count of the
+// turns of the range telling further in, and with how many cuts at most.
+template <class T, bool decrescente>
+bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, const Sonda& s,
+                 long long& limiteDeCortes) {
+  limiteDeCortes = 0;
+  if (ponta <= pontaFiltradaVetorial<T>(n)) return true;
+  if (ponta > n / static_cast<std::size_t>(razaoFiltroSondado)) return false;
+  limiteDeCortes = cortesSondados;
+  AntesComNaN<T, decrescente> antes;
+  return s.poucosEntram() || ateVoltas(v, v + n, antes, voltasDoFiltro);
+}
+
+// Sorts v[0, n) when it holds no keys but those of `distintas` (by their bits): one pass a vector
+// at a time that counts each and stops at any other key, then one that writes them in order (keys
+// equivalent under the order, as -0.0 and +0.0, in either order). Returns whether it did.
+template <class T, bool decrescente>
+bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas) {
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  const std::size_t N = hn::Lanes(d);
+  const int q = distintas.quantas;
+  AntesComNaN<T, decrescente> antes;
+  insercao(distintas.chaves, distintas.chaves + q, antes);
+  using VU = decltype(hn::Zero(du));
+  VU padrao[chavesContadas];
+  for (int c = 0; c < q; ++c)
+    padrao[c] = hn::Set(du, bitsDe(distintas.chaves[c]));
+  std::size_t quantas[chavesContadas] = {};
+  std::size_t i = 0;
+  for (; i + N <= n; i += N) {
+    const auto x = hn::BitCast(du, hn::LoadU(d, v + i));
+    auto alguma = hn::FirstN(du, 0);
+    for (int c = 0; c < q; ++c) {
+      const auto eh = hn::Eq(x, padrao[c]);
+      alguma = hn::Or(alguma, eh);
+      quantas[c] += hn::CountTrue(du, eh);
+    }
+    if (!hn::AllTrue(du, alguma)) return false;
+  }
+  for (; i < n; ++i) {
+    int c = 0;
+    while (c < q && bitsDe(v[i]) != bitsDe(distintas.chaves[c]))
+      ++c;
+    if (c == q) return false;
+    ++quantas[c];
+  }
+  T* escrito = v;
+  for (int c = 0; c < q; ++c)
+    escrito = std::fill_n(escrito, quantas[c], distintas.chaves[c]);
+  return true;
+}
+
+// Sorts v[0, n) where the probe `distintas` and `s` found it of few keys (ordenaPoucasChaves) or
+// nearly in order (ordenaSeQuaseOrdenado), which costs a pass or two; returns whether it did.
+template <class T, bool decrescente>
+bool ordenaSeReconhecido(T* HWY_RESTRICT v, std::size_t n, const Sonda& s,
+                         const Distintas<T>& distintas) {
+  if (distintas.poucas() && ordenaPoucasChaves<T, decrescente>(v, n, distintas)) return true;
+  AntesComNaN<T, decrescente> antes;
+  return s.quaseOrdenado() &&
+         ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razaoForaDeOrdem);
+}
+
+// The probe of v[0, n) by the order with NaN last, and the distinct keys it saw.
+template <class T, bool decrescente>
+Sonda sondaChaves(const T* HWY_RESTRICT v, std::size_t n, Distintas<T>& distintas) {
+  AntesComNaN<T, decrescente> antes;
+  return sonda(v, v + n, antes, [&distintas](T x, T y) {
+    distintas.ve(x);
+    distintas.ve(y);
+  });
+}
+
+template <class T, bool decrescente>
+std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo,
+                               std::size_t orcamento) {
+  if (corrida<T, decrescente, false>(v, n)) return 0;  // in order already
+  if (corrida<T, decrescente, true>(v, n)) {
+    const std::size_t ponta = std::min(alvo + 1, n - alvo);
+    if (ponta <= pontaFiltradaVetorial<T>(n)) {
+      trocaPontas(v, static_cast<std::ptrdiff_t>(ponta), v + n);
+    } else {
+      std::reverse(v, v + n);
+    }
+    return 0;
+  }
+  const std::size_t pequenos = alvo + 1, grandes = n - alvo;
+  const std::size_t ponta = std::min(pequenos, grandes);
+  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) && n <= maximoDaRede<T>()) {
+    // So few keys: the generic selection where its branches are predictable, else the network,
+    // which sorts them faster than a selection selects.
+    if (poucasVoltas<T, decrescente>(v, n)) {
+      AntesComNaN<T, decrescente> antes;
+      selecionaFaixa(v, v + alvo, v + n, antes);
+    } else {
+      ordenaComNaN<T, decrescente>(v, n);
+    }
+    return 0;
+  }
+  // A rank this near an end is filtered in one scan whatever the keys; further in, the probe
+  // tells first whether the keys are two (sorted in two passes) or few enough would enter.
+  const bool perto = ponta <= pontaFiltradaVetorial<T>(n);
+  Distintas<T> distintas;
+  Sonda s;
+  if (!perto) s = sondaChaves<T, decrescente>(v, n, distintas);
+  if (!perto && distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas))
+    return 0;
+  long long limiteDeCortes = 0;
+  if (filtraPonta<T, decrescente>(v, n, ponta, s, limiteDeCortes)) {
+    if (pequenos <= grandes) {
+      filtra<T, decrescente, false>(v, n, pequenos, limiteDeCortes);
+    } else {
+      filtra<T, decrescente, true>(v, n, grandes, limiteDeCortes);
+    }
+    return 0;
+  }
+  if (!distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  return seleciona<T, decrescente>(v, n, alvo, orcamento);
+}
+
+template <class T, bool decrescente>
+std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k,
+                                   std::size_t orcamento) {
+  if (corrida<T, decrescente, false>(v, n)) return 0;  // in order already
+  if (corrida<T, decrescente, true>(v, n)) {
+    if (2 * k <= n) {
+      trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
+    } else {
+      std::reverse(v, v + n);
+    }
+    return 0;
+  }
+  if (k <= pontaFiltradaVetorial<T>(n)) {
+    filtra<T, decrescente, false>(v, n, k, 0);
+    ordenaAntesDoK<T, decrescente>(v, k, true);
+    return 0;
+  }
+  if (n <= maximoDaRede<T>() && poucasVoltas<T, decrescente>(v, n)) {
+    // So few keys, and predictable branches: the generic path's algorithms.
+    AntesComNaN<T, decrescente> antes;
+    ordenaParcialSemFiltro(v, static_cast<std::ptrdiff_t>(k), v + n, antes);
+    return 0;
+  }
+  const bool tudo = ordenaTudoVetorial(n, k);
+  Distintas<T> distintas;
+  const Sonda s = sondaChaves<T, decrescente>(v, n, distintas);
+  if (distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  long long limiteDeCortes = 0;
+  if (filtraPonta<T, decrescente>(v, n, k, s, limiteDeCortes)) {
+    // Few keys enter the filter here (the range nearly in order, repeats, a few long runs).
+    filtra<T, decrescente, false>(v, n, k, limiteDeCortes);
+    ordenaAntesDoK<T, decrescente>(v, k, true);
+    return 0;
+  }
+  if (!distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (tudo) {
+    ordenaComNaN<T, decrescente>(v, n);
+    return 0;
+  }
+  const std::size_t gasto = seleciona<T, decrescente>(v, n, k - 1, orcamento);
+  ordenaAntesDoK<T, decrescente>(v, k, false);
+  return gasto;
+}
+
+}  // namespace cap4_ordenacaointerna::rapido::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#endif  // the per-target code

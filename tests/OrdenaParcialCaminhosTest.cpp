@@ -1,0 +1,477 @@
+// ordenaParcial and selecionaNesimo on each of their paths: the benchmark grid's shapes (in order,
+// nearly in order, repetitive, periodic) at the sizes and k where each path is taken, on both
+// paths and both orders; every k of small and middling ranges, where the small-n rules apply; the
+// vectorized path keeping every key bit for bit, and its selection's exit to the generic one; and
+// the faults no other test catches, each with the smallest check that shows it (a count of
+// comparisons, or of keys partitioned, on a fixed input, where the fault costs time, not results).
+// The tests that call the vectorized entry points themselves are built only with Highway.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ordenacaointerna/comum/Orcamento.h"
+#include "ordenacaointerna/partialsort/OrdenaParcial.h"
+#include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
+#include "tests/support/ConfereOrdenaParcial.h"
+#include "tests/support/FormasDaGrade.h"
+
+namespace {
+
+namespace op = cap4_ordenacaointerna;
+using teste::FormaDaGrade;
+
+// A record ordered by one field: a generic path element that is no arithmetic key.
+struct Registro {
+  std::int64_t chave;
+  std::int64_t carga;
+  friend bool operator<(const Registro& a, const Registro& b) { return a.chave < b.chave; }
+};
+
+// The grid's keys (in [0, 2^31)) as T, in their order (equal keys stay equal).
+template <class T>
+T deChave(std::int64_t chave, std::int64_t posicao) {
+  if constexpr (std::is_same<T, std::string>::value) {
+    return "k" + std::to_string(chave + 1000000000000LL);
+  } else if constexpr (std::is_same<T, Registro>::value) {
+    return {chave, posicao};
+  } else if constexpr (std::is_floating_point<T>::value) {
+    return static_cast<T>(chave - (1 << 30)) * static_cast<T>(0.25);
+  } else if constexpr (std::is_signed<T>::value) {
+    return static_cast<T>(chave - (1 << 30));
+  } else {
+    return static_cast<T>(chave) * 2 + 1;
+  }
+}
+
+template <class T>
+std::vector<T> valoresDaGrade(FormaDaGrade forma, int n, std::uint32_t semente) {
+  const std::vector<std::int64_t> chaves = teste::chavesDaGrade(forma, n, semente);
+  std::vector<T> v;
+  v.reserve(chaves.size());
+  for (std::size_t i = 0; i < chaves.size(); ++i)
+    v.push_back(deChave<T>(chaves[i], static_cast<std::int64_t>(i)));
+  return v;
+}
+
+// The k of the grid, and those where a path's rule changes: the filter's insertion steps end at
+// 16, the generic filter at n / 16, the vectorized one at n / 1000 and n / 8192, and the whole
+// range is sorted from n - 2n / lg n.
+std::vector<int> valoresDeK(int n) {
+  const auto raiz = static_cast<int>(std::sqrt(n));
+  std::vector<int> ks = {1,     2,      10,        16,    17,    raiz,  n / 100, n / 16,
+                         n / 8, n / 10, n / 8 + 1, n / 2, n - 2, n - 1, n};
+  ks.erase(std::remove_if(ks.begin(), ks.end(), [n](int k) { return k < 1 || k > n; }), ks.end());
+  std::sort(ks.begin(), ks.end());
+  ks.erase(std::unique(ks.begin(), ks.end()), ks.end());
+  return ks;
+}
+
+// Both calls at every k on one input, against a sort by the same order.
+template <class T, class Menor>
+void confereTodoK(const std::vector<T>& entrada, const std::vector<int>& ks, Menor menor) {
+  std::vector<T> esperado = entrada;
+  std::sort(esperado.begin(), esperado.end(), menor);
+  const int n = static_cast<int>(entrada.size());
+  for (int k : ks) {
+    SCOPED_TRACE("k=" + std::to_string(k));
+    std::vector<T> v = entrada;
+    op::ordenaParcial(v.begin(), v.begin() + k, v.end(), menor);
+    EXPECT_EQ(teste::confereOrdenaParcial(esperado, v, k, menor), "");
+    v = entrada;
+    op::selecionaNesimo(v.data(), v.data() + (k - 1), v.data() + n, menor);
+    EXPECT_EQ(teste::confereSeleciona(esperado, v, k - 1, menor), "");
+  }
+}
+
+// Every shape of the grid, both orders of the vectorized path and a lambda (the generic path).
+template <class T>
+void confereGrade(std::initializer_list<int> tamanhos) {
+  for (int n : tamanhos)
+    for (FormaDaGrade forma : teste::formasDaGrade) {
+      const auto semente = static_cast<std::uint32_t>(31 * n + static_cast<int>(forma));
+      SCOPED_TRACE(std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n) +
+                   " seed=" + std::to_string(semente));
+      const std::vector<T> entrada = valoresDaGrade<T>(forma, n, semente);
+      confereTodoK(entrada, valoresDeK(n), std::less<>());
+      confereTodoK(entrada, valoresDeK(n), [](const T& a, const T& b) { return a < b; });
+      if constexpr (!std::is_same<T, Registro>::value)
+        confereTodoK(entrada, valoresDeK(n), std::greater<T>());
+    }
+}
+
+TEST(OrdenaParcialCaminhos, EveryShapeOfTheGrid) {
+  {
+    SCOPED_TRACE("int32");
+    confereGrade<std::int32_t>({100, 300, 1000, 5000});
+  }
+  {
+    SCOPED_TRACE("uint32");
+    confereGrade<std::uint32_t>({300, 5000});
+  }
+  {
+    SCOPED_TRACE("int64");
+    confereGrade<std::int64_t>({300, 5000});
+  }
+  {
+    SCOPED_TRACE("uint64");
+    confereGrade<std::uint64_t>({300});
+  }
+  {
+    SCOPED_TRACE("float");
+    confereGrade<float>({300, 5000});
+  }
+  {
+    SCOPED_TRACE("double");
+    confereGrade<double>({100, 1000, 5000});
+  }
+  {
+    SCOPED_TRACE("record");
+    confereGrade<Registro>({300, 3000});
+  }
+  SCOPED_TRACE("string");
+  confereGrade<std::string>({300});
+}
+
+// The vectorized filter that cuts its candidates back to k (k above limiarFiltroPorInsercao),
+// which takes 32-bit keys from n = 8192 (limiarFiltroPorInsercao + 1) and 64-bit keys from
+// n = 1000 (limiarFiltroPorInsercao + 1): each shape at those k and those n, at either end.
+template <class T>
+void confereFiltroVetorial(int n) {
+  const int k = n / static_cast<int>(op::rapido::razaoFiltroVetorial(sizeof(T)));
+  ASSERT_GT(k, op::rapido::limiarFiltroPorInsercao);
+  for (FormaDaGrade forma : teste::formasDaGrade) {
+    SCOPED_TRACE(std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n));
+    const std::vector<T> entrada = valoresDaGrade<T>(forma, n, 3);
+    std::vector<T> esperado = entrada;
+    std::sort(esperado.begin(), esperado.end());
+    std::vector<T> v = entrada;
+    op::ordenaParcial(v.begin(), v.begin() + k, v.end());
+    EXPECT_EQ(teste::confereOrdenaParcial(esperado, v, k, std::less<>()), "");
+    v = entrada;
+    op::selecionaNesimo(v.begin(), v.end() - k, v.end());  // the k-th largest
+    EXPECT_EQ(teste::confereSeleciona(esperado, v, n - k, std::less<>()), "");
+  }
+}
+
+TEST(OrdenaParcialCaminhos, VectorizedFilterThatCuts) {
+  confereFiltroVetorial<std::int32_t>(8192 * 20);
+  confereFiltroVetorial<std::uint32_t>(8192 * 20);
+  confereFiltroVetorial<std::int64_t>(1000 * 20);
+  confereFiltroVetorial<double>(1000 * 20);
+}
+
+// Pointers by what they point to: the block partitions of the generic path for pointers, under a
+// lambda only (std::less<> orders addresses).
+TEST(OrdenaParcialCaminhos, PointersByPointee) {
+  for (int n : {300, 5000})
+    for (FormaDaGrade forma : teste::formasDaGrade) {
+      SCOPED_TRACE(std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n));
+      const std::vector<std::int32_t> chaves = valoresDaGrade<std::int32_t>(forma, n, 5);
+      std::vector<const std::int32_t*> v;
+      for (const std::int32_t& x : chaves)
+        v.push_back(&x);
+      confereTodoK(v, valoresDeK(n),
+                   [](const std::int32_t* a, const std::int32_t* b) { return *a < *b; });
+    }
+}
+
+// Every k of every n up to 40 and of the sizes where the small-range rules change (the vectorized
+// path's generic selection below 64 keys, its generic sort below 48, its whole sort up to 192),
+// both paths, keys with and without repeats.
+TEST(OrdenaParcialCaminhos, EveryKOfSmallAndMiddlingRanges) {
+  const std::uint32_t semente = 404;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  std::vector<int> tamanhos;
+  for (int n = 1; n <= 40; ++n)
+    tamanhos.push_back(n);
+  for (int n : {47, 48, 49, 63, 64, 65, 100, 191, 192, 193, 300})
+    tamanhos.push_back(n);
+  for (int n : tamanhos)
+    for (unsigned distintas : {3u, 1000000u}) {
+      SCOPED_TRACE("n=" + std::to_string(n) + " distinct=" + std::to_string(distintas));
+      std::vector<int> inteiros;
+      std::vector<double> reais;
+      for (int i = 0; i < n; ++i) {
+        inteiros.push_back(static_cast<int>(gerador() % distintas));
+        reais.push_back(static_cast<double>(gerador() % distintas) - 1.5);
+      }
+      std::vector<int> ks;
+      for (int k = 1; k <= n; ++k)
+        ks.push_back(k);
+      confereTodoK(inteiros, ks, std::less<>());
+      confereTodoK(inteiros, ks, [](int a, int b) { return a < b; });
+      confereTodoK(reais, ks, std::greater<>());
+    }
+}
+
+// Doubles and floats of every kind the vectorized path sorts (negative and positive zeros, NaN
+// with assorted payloads and signs, infinities, repeats): every call leaves the same keys bit for
+// bit. VQSort alone would turn zeros' signs (it orders equal keys by min and max).
+template <class T>
+void confereBits() {
+  using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  const std::uint32_t semente = 2026;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  auto nan = [&](bool negativo) {
+    T x = std::numeric_limits<T>::quiet_NaN();
+    U bits;
+    std::memcpy(&bits, &x, sizeof x);
+    bits |= static_cast<U>(gerador() % 1000 + 1);  // a payload
+    if (negativo) bits |= U{1} << (8 * sizeof(T) - 1);
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+  };
+  for (int n : {10, 47, 100, 300, 1000, 5000, 50000})
+    for (unsigned zeros : {2u, 10u, 0u}) {  // one key in `zeros` a zero of either sign; 0: three
+                                            // keys alone, the two zeros and a NaN
+      std::vector<T> v;
+      for (int i = 0; i < n; ++i) {
+        const unsigned r = gerador() % 100;
+        if (zeros == 0) {
+          v.push_back(r < 40 ? -T(0) : r < 80 ? T(0) : std::numeric_limits<T>::quiet_NaN());
+        } else if (r < 100 / zeros) {
+          v.push_back(gerador() % 2 ? -T(0) : T(0));
+        } else if (r < 100 / zeros + 3) {
+          v.push_back(nan(gerador() % 2 == 0));
+        } else if (r < 100 / zeros + 5) {
+          v.push_back(gerador() % 2 ? std::numeric_limits<T>::infinity()
+                                    : -std::numeric_limits<T>::infinity());
+        } else {
+          v.push_back(static_cast<T>(static_cast<int>(gerador() % 40) - 20));
+        }
+      }
+      for (int k : valoresDeK(n))
+        for (bool decrescente : {false, true}) {
+          SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k) +
+                       (decrescente ? " greater" : " less"));
+          std::vector<T> w = v;
+          if (decrescente) {
+            op::ordenaParcial(w.data(), w.data() + k, w.data() + n, std::greater<>());
+          } else {
+            op::ordenaParcial(w.data(), w.data() + k, w.data() + n, std::less<>());
+          }
+          EXPECT_TRUE(teste::mesmosBits(v, w)) << "ordenaParcial";
+          w = v;
+          if (decrescente) {
+            op::selecionaNesimo(w.data(), w.data() + (k - 1), w.data() + n, std::greater<>());
+          } else {
+            op::selecionaNesimo(w.data(), w.data() + (k - 1), w.data() + n, std::less<>());
+          }
+          EXPECT_TRUE(teste::mesmosBits(v, w)) << "selecionaNesimo";
+        }
+    }
+}
+
+TEST(OrdenaParcialCaminhos, VectorizedPathKeepsEveryKeyBitForBit) {
+  {
+    SCOPED_TRACE("double");
+    confereBits<double>();
+  }
+  SCOPED_TRACE("float");
+  confereBits<float>();
+}
+
+#if ORDENACAOINTERNA_COM_HIGHWAY
+// The vectorized selection's exit to the generic selection when its budget of keys partitioned
+// runs out: with no budget at all, and with one that lets it partition once or twice first.
+TEST(OrdenaParcialCaminhos, VectorizedSelectionHandsOverWhenItsBudgetRunsOut) {
+  const std::uint32_t semente = 77;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  for (int n : {1000, 100000})
+    for (std::size_t orcamento : {0u, 1u, 2u}) {
+      std::vector<int> inteiros;
+      std::vector<double> reais;
+      for (int i = 0; i < n; ++i) {
+        inteiros.push_back(static_cast<int>(gerador() % 1000));
+        reais.push_back(gerador() % 5 == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                           : static_cast<double>(gerador() % 1000));
+      }
+      for (int alvo : {n / 3, n / 2, 2 * n / 3}) {
+        SCOPED_TRACE("n=" + std::to_string(n) + " budget=" + std::to_string(orcamento) +
+                     " target=" + std::to_string(alvo));
+        std::vector<int> esperado = inteiros, v = inteiros;
+        std::sort(esperado.begin(), esperado.end());
+        const std::size_t gasto =
+            op::rapido::selecionaVetorial(v.data(), static_cast<std::size_t>(n),
+                                          static_cast<std::size_t>(alvo), false, orcamento);
+        EXPECT_LE(gasto, (orcamento + 1) * static_cast<std::size_t>(n));  // one pass past it
+        EXPECT_EQ(teste::confereSeleciona(esperado, v, alvo, std::less<>()), "");
+        std::vector<double> w = reais;
+        op::rapido::selecionaVetorial(w.data(), static_cast<std::size_t>(n),
+                                      static_cast<std::size_t>(alvo), true, orcamento);
+        std::vector<double> ordenados = reais;  // descending, NaN last
+        std::sort(ordenados.begin(), ordenados.end(), [](double a, double b) {
+          if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
+          return a > b;
+        });
+        EXPECT_TRUE(teste::mesmaChave(w[alvo], ordenados[alvo]));
+        EXPECT_TRUE(teste::mesmosBits(reais, w));
+      }
+    }
+}
+
+#endif
+
+// The vectorized scans for a run in order compare each key with the next a vector at a time, and
+// must stop a key short of the end: inputs in order and reversed, of every length around the
+// multiples of every vector width, each in an allocation of exactly its size, where the
+// sanitizers see a load past it.
+template <class T>
+void confereCorridas() {
+  for (int n = 1; n <= 2 * 64 + 3; ++n) {
+    SCOPED_TRACE("n=" + std::to_string(n));
+    for (bool decrescente : {false, true}) {
+      std::unique_ptr<T[]> v(new T[static_cast<std::size_t>(n)]);
+      auto enche = [&]() {
+        for (int i = 0; i < n; ++i)
+          v[i] = static_cast<T>(decrescente ? n - i : i);
+      };
+      for (int k : {1, (n + 1) / 2, n}) {
+        enche();
+        op::ordenaParcial(v.get(), v.get() + k, v.get() + n, std::less<>());
+        EXPECT_TRUE(std::is_sorted(v.get(), v.get() + k));
+        enche();
+        op::selecionaNesimo(v.get(), v.get() + (k - 1), v.get() + n, std::less<>());
+        EXPECT_EQ(v[k - 1], static_cast<T>(decrescente ? k : k - 1));
+      }
+    }
+  }
+}
+
+TEST(OrdenaParcialCaminhos, VectorizedRunScansStayInTheirAllocation) {
+  confereCorridas<std::int32_t>();
+  confereCorridas<std::uint32_t>();
+  confereCorridas<std::int64_t>();
+  confereCorridas<std::uint64_t>();
+  confereCorridas<float>();
+  confereCorridas<double>();
+}
+
+// Ranges of 128 or fewer take the median of 3 as their pivot: about 12/7 n ln n = 1.19 n lg n
+// comparisons a sort on random keys (measured: 1.16 at n = 100, with the insertion leaves); a
+// pivot that is the least of the three instead costs some 12% more (measured: 1.30).
+TEST(OrdenaParcialCaminhos, SmallRangesTakeTheMedianOfThree) {
+  const std::uint32_t semente = 2026;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  long long comparacoes = 0;
+  auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
+  const int n = 100, vezes = 200;
+  for (int vez = 0; vez < vezes; ++vez) {
+    std::vector<int> v(static_cast<std::size_t>(n));
+    for (int& x : v)
+      x = static_cast<int>(gerador() % 1000000);
+    op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
+    ASSERT_TRUE(std::is_sorted(v.begin(), v.end()));
+  }
+  EXPECT_LE(static_cast<double>(comparacoes) / vezes, 1.2 * n * std::log2(n));
+}
+
+// A selection ends where the pivot lands on the target. Keys 10% below a value, 80% equal to it
+// and 10% above, in random order, with the rank of the value's first copy as the target: the
+// first pivot (a ninther, below limiarAmostra) is almost surely that value and lands on the
+// target, one partition (about n comparisons) in all; going on partitioning there would spend the
+// run's budget (6n) first.
+TEST(OrdenaParcialCaminhos, SelectionEndsWhereThePivotLandsOnTheTarget) {
+  const std::uint32_t semente = 11;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  for (int n : {200, 600, 1000}) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+      v.push_back(i < n / 10 ? static_cast<int>(gerador() % 1000) : i < 9 * n / 10 ? 1000 : 2000);
+    std::shuffle(v.begin(), v.end(), gerador);
+    long long comparacoes = 0;
+    auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
+    op::selecionaNesimo(v.begin(), v.begin() + n / 10, v.end(), menor);
+    EXPECT_EQ(v[static_cast<std::size_t>(n / 10)], 1000) << "n=" << n;
+    EXPECT_LE(comparacoes, 2 * n) << "n=" << n;
+  }
+}
+
+// Once a run's budget refuses a charge, it refuses every later one, however small: the bounds
+// count on no partition after the first refused.
+TEST(OrdenaParcialCaminhos, RefusedBudgetChargeRefusesEveryLaterOne) {
+  op::comum::Orcamento orcamento(100);
+  EXPECT_TRUE(orcamento.cobra(60));
+  EXPECT_FALSE(orcamento.cobra(50));
+  EXPECT_FALSE(orcamento.cobra(1));
+  EXPECT_FALSE(orcamento.cobra(0));
+}
+
+#if ORDENACAOINTERNA_COM_HIGHWAY
+// A vectorized selection whose pivot is a NaN splits the numbers off, then finds the target among
+// the NaN, which nothing comes after: a pass or two. Keys 70% NaN, the target among them.
+TEST(OrdenaParcialCaminhos, VectorizedSelectionProgressesPastANaNPivot) {
+  const std::uint32_t semente = 5;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  for (int n : {1000, 100000}) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i)
+      v.push_back(gerador() % 10 < 7 ? std::numeric_limits<double>::quiet_NaN()
+                                     : static_cast<double>(gerador() % 1000));
+    const std::vector<double> entrada = v;
+    const std::size_t gasto = op::rapido::selecionaVetorial(v.data(), static_cast<std::size_t>(n),
+                                                            static_cast<std::size_t>(n / 2), false);
+    EXPECT_TRUE(std::isnan(v[static_cast<std::size_t>(n / 2)])) << "n=" << n;
+    EXPECT_LE(gasto, 3 * static_cast<std::size_t>(n)) << "n=" << n;
+    EXPECT_TRUE(teste::mesmosBits(entrada, v));
+  }
+}
+
+#endif
+
+// An element that counts the times it is moved onto itself, which some types' move assignment
+// does not survive.
+struct ContaAutoMovimento {
+  int chave = 0;
+  static inline int autoMovimentos = 0;
+  ContaAutoMovimento() = default;
+  explicit ContaAutoMovimento(int c) : chave(c) {}
+  ContaAutoMovimento(const ContaAutoMovimento&) = default;
+  ContaAutoMovimento(ContaAutoMovimento&&) = default;
+  ContaAutoMovimento& operator=(const ContaAutoMovimento&) = default;
+  ContaAutoMovimento& operator=(ContaAutoMovimento&& outro) noexcept {
+    if (this == &outro) ++autoMovimentos;
+    chave = outro.chave;
+    return *this;
+  }
+};
+
+// Hoare's scan meets, under an order that is no strict weak order, a lone element judged to go
+// left by one scan and right by the other: it stays where it is (left), and is not exchanged
+// with itself.
+TEST(OrdenaParcialCaminhos, HoareScanDoesNotExchangeALoneElementWithItself) {
+  for (int n : {1, 2, 3, 7}) {
+    std::vector<ContaAutoMovimento> v;
+    for (int i = 0; i < n; ++i)
+      v.emplace_back(i);
+    // Every element but the last goes left; the last is judged right by the left scan (its
+    // first question) and left by the right one (its second).
+    int perguntasAoUltimo = 0;
+    auto vaiAEsquerda = [&](const ContaAutoMovimento& x) {
+      return x.chave < n - 1 || ++perguntasAoUltimo % 2 == 0;
+    };
+    ContaAutoMovimento::autoMovimentos = 0;
+    auto l = v.begin(), r = v.end();
+    const bool trocou = op::rapido::varreHoare(l, r, vaiAEsquerda);
+    EXPECT_EQ(ContaAutoMovimento::autoMovimentos, 0) << "n=" << n;
+    EXPECT_FALSE(trocou) << "n=" << n;
+    EXPECT_TRUE(l == v.end()) << "n=" << n;
+  }
+}
+
+}  // namespace
