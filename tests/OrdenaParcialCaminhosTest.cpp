@@ -401,6 +401,42 @@ TEST(OrdenaParcialCaminhos, SelectionEndsWhereThePivotLandsOnTheTarget) {
   }
 }
 
+// A descending input that starts with equal keys is still sorted by one scan and a reversal:
+// doubles whose largest are NaN under an order that puts NaN last, and integers whose largest
+// repeat, both calls and both ends. Sorting them as unordered keys costs about n lg n.
+TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
+  const int n = 4096;
+  std::vector<double> numeros;
+  std::vector<int> inteiros;
+  for (int i = 0; i < n; ++i) {
+    numeros.push_back(i < 8 ? std::numeric_limits<double>::quiet_NaN() : n / 2 - i);
+    inteiros.push_back(std::min(n - i, n - 5));
+  }
+  long long comparacoes = 0;
+  auto nanPorUltimo = [&comparacoes](double a, double b) {
+    return ++comparacoes, std::isnan(b) ? !std::isnan(a) : a < b;
+  };
+  auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
+  for (int k : {n / 2, n - 1, n}) {
+    SCOPED_TRACE("k=" + std::to_string(k));
+    std::vector<double> v = numeros;
+    comparacoes = 0;
+    op::ordenaParcial(v.begin(), v.begin() + k, v.end(), nanPorUltimo);
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.begin() + k, nanPorUltimo));
+    EXPECT_LE(comparacoes, 2 * n);
+    std::vector<int> w = inteiros;
+    comparacoes = 0;
+    op::ordenaParcial(w.begin(), w.begin() + k, w.end(), menor);
+    EXPECT_TRUE(std::is_sorted(w.begin(), w.begin() + k));
+    EXPECT_LE(comparacoes, 2 * n);
+    w = inteiros;
+    comparacoes = 0;
+    op::selecionaNesimo(w.begin(), w.begin() + (k - 1), w.end(), menor);
+    EXPECT_EQ(w[static_cast<std::size_t>(k - 1)], std::min(k, n - 5));
+    EXPECT_LE(comparacoes, 2 * n);
+  }
+}
+
 // Once a run's budget refuses a charge, it refuses every later one, however small: the bounds
 // count on no partition after the first refused.
 TEST(OrdenaParcialCaminhos, RefusedBudgetChargeRefusesEveryLaterOne) {

@@ -123,10 +123,12 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
 /// Sorts [lo, hi) and returns true when it is in order, reversed (one scan and a reversal), or
 /// nearly in order, at most m / razaoForaDeOrdem of its m elements out of place; returns false,
 /// with [lo, hi) as it was, otherwise. At most maximoDeComparacoesPreOrdenado(m) comparisons.
+/// Only a range that does not start by an ascent is scanned for a descent: one that starts with
+/// equal keys may be descending (doubles whose largest are NaN, first under NaN-last orders).
 template <class It, class Menor>
 bool ordenaSePreOrdenado(It lo, It hi, Menor& menor) {
   if (hi - lo < 2) return true;
-  if (menor(lo[1], lo[0]) && descendente(lo, hi, menor)) {
+  if (!menor(lo[0], lo[1]) && descendente(lo, hi, menor)) {
     std::reverse(lo, hi);
     return true;
   }
