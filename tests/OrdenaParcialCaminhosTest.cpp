@@ -16,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ordenacaointerna/comum/Orcamento.h"
@@ -403,7 +404,9 @@ TEST(OrdenaParcialCaminhos, SelectionEndsWhereThePivotLandsOnTheTarget) {
 
 // A descending input that starts with equal keys is still sorted by one scan and a reversal:
 // doubles whose largest are NaN under an order that puts NaN last, and integers whose largest
-// repeat, both calls and both ends. Sorting them as unordered keys costs about n lg n.
+// repeat, both calls and both ends. Sorting them as unordered keys costs about n lg n. And an
+// input whose keys are all equal, in order as much as descending, is left as it is, not
+// reversed: records of one key, told apart by a field the order does not look at.
 TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
   const int n = 4096;
   std::vector<double> numeros;
@@ -422,18 +425,25 @@ TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
     std::vector<double> v = numeros;
     comparacoes = 0;
     op::ordenaParcial(v.begin(), v.begin() + k, v.end(), nanPorUltimo);
-    EXPECT_TRUE(std::is_sorted(v.begin(), v.begin() + k, nanPorUltimo));
     EXPECT_LE(comparacoes, 2 * n);
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.begin() + k, nanPorUltimo));
     std::vector<int> w = inteiros;
     comparacoes = 0;
     op::ordenaParcial(w.begin(), w.begin() + k, w.end(), menor);
-    EXPECT_TRUE(std::is_sorted(w.begin(), w.begin() + k));
     EXPECT_LE(comparacoes, 2 * n);
+    EXPECT_TRUE(std::is_sorted(w.begin(), w.begin() + k));
     w = inteiros;
     comparacoes = 0;
     op::selecionaNesimo(w.begin(), w.begin() + (k - 1), w.end(), menor);
     EXPECT_EQ(w[static_cast<std::size_t>(k - 1)], std::min(k, n - 5));
     EXPECT_LE(comparacoes, 2 * n);
+    std::vector<std::pair<int, int>> iguais;
+    for (int i = 0; i < n; ++i)
+      iguais.emplace_back(7, i);
+    const auto original = iguais;
+    op::ordenaParcial(iguais.begin(), iguais.begin() + k, iguais.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_EQ(iguais, original);
   }
 }
 

@@ -123,16 +123,24 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
 /// Sorts [lo, hi) and returns true when it is in order, reversed (one scan and a reversal), or
 /// nearly in order, at most m / razaoForaDeOrdem of its m elements out of place; returns false,
 /// with [lo, hi) as it was, otherwise. At most maximoDeComparacoesPreOrdenado(m) comparisons.
-/// Only a range that does not start by an ascent is scanned for a descent: one that starts with
-/// equal keys may be descending (doubles whose largest are NaN, first under NaN-last orders).
+/// A range that starts by a descent is scanned for a descent first; one that starts with equal
+/// keys only after the scan for order has failed, as it may be in order (all its keys equal, which
+/// the reversal would rewrite for nothing) or descending (doubles whose largest are NaN, first
+/// under NaN-last orders). Either way each scan runs at most once.
 template <class It, class Menor>
 bool ordenaSePreOrdenado(It lo, It hi, Menor& menor) {
   if (hi - lo < 2) return true;
-  if (!menor(lo[0], lo[1]) && descendente(lo, hi, menor)) {
+  const bool desce = static_cast<bool>(menor(lo[1], lo[0]));
+  if (desce && descendente(lo, hi, menor)) {
     std::reverse(lo, hi);
     return true;
   }
-  return ordenaSeQuaseOrdenado(lo, hi, menor, (hi - lo) / razaoForaDeOrdem);
+  if (ordenaSeQuaseOrdenado(lo, hi, menor, (hi - lo) / razaoForaDeOrdem)) return true;
+  if (!desce && descendente(lo, hi, menor)) {
+    std::reverse(lo, hi);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace cap4_ordenacaointerna::rapido
