@@ -92,8 +92,10 @@ std::vector<std::string> partes(const std::string& lista) {
 struct Medida {
   std::string nome;  // op/<contender>/<type>/<shape>/n:<n>/k:<k>, or sel/...
   std::string classe;
+  // cppcheck-suppress unusedStructMember ; read where peers are left out (razaoDoPar)
   std::string chaveDaPoda;  // type/shape/class/contender
-  std::string linha;        // "<less>" or "<lambda>"
+  // cppcheck-suppress unusedStructMember ; read by the class of the best peer
+  std::string linha;  // "<less>" or "<lambda>"
   Chamada chamada = Chamada::parcial;
   bool nosso = false;
   std::vector<double> tempos;
@@ -123,6 +125,7 @@ void rodaGrupo(const Opcoes& opcoes, FormaDaGrade forma, std::int64_t n) {
     std::sort(ordenadas.back().begin(), ordenadas.back().end(), Tipo<T>::lambda());
   }
   std::vector<std::vector<T>> trabalho;
+  trabalho.reserve(entradas.size());
   for (const Entrada<T>& e : entradas)
     trabalho.push_back(e.chaves);
 
@@ -143,10 +146,13 @@ void rodaGrupo(const Opcoes& opcoes, FormaDaGrade forma, std::int64_t n) {
     if (c.chamada == Chamada::inteira) ks = {{n, "n"}};
     for (const ValorDeK& k : ks) {
       Medida m;
-      m.nome = std::string(c.chamada == Chamada::selecao ? "sel/" : "op/") + c.nome + "/" + tipo +
-               "/" + nomeDaForma + "/n:" + std::to_string(n) + "/k:" + std::to_string(k.k);
+      m.nome = c.chamada == Chamada::selecao ? "sel/" : "op/";
+      m.nome.append(c.nome).append("/").append(tipo).append("/").append(nomeDaForma);
+      m.nome.append("/n:").append(std::to_string(n)).append("/k:").append(std::to_string(k.k));
       m.classe = k.classe;
-      m.chaveDaPoda = tipo + "/" + nomeDaForma + "/" + k.classe + "/" + c.nome;
+      m.chaveDaPoda = tipo;
+      m.chaveDaPoda.append("/").append(nomeDaForma).append("/").append(k.classe).append("/");
+      m.chaveDaPoda.append(c.nome);
       m.lote = lote;
       m.linha = c.nome.find("<less>") != std::string::npos ? "<less>" : "<lambda>";
       m.chamada = c.chamada;
@@ -260,22 +266,24 @@ void escreve(const Opcoes& opcoes, std::ostream& saida) {
   const std::int64_t alvos = hwy::SupportedTargets() & HWY_TARGETS;
   alvo = hwy::TargetName(alvos & -alvos);
 #endif
-  saida << "{\n  \"context\": {\"date\": \"" << data << "\", \"otimizacao\": \""
-        << ORDENACAOINTERNA_GRADE_OTIMIZACAO << "\", \"compilador\": \"" << escapa(__VERSION__)
-        << "\", \"highway\": \"" << alvo << "\", \"smoke\": " << (opcoes.fumaca ? "true" : "false")
-        << "},\n  \"benchmarks\": [";
+  saida << "{\n  "
+        << R"("context": {"date": ")" << data << R"(", "otimizacao": ")"
+        << ORDENACAOINTERNA_GRADE_OTIMIZACAO << R"(", "compilador": ")" << escapa(__VERSION__)
+        << R"(", "highway": ")" << alvo << R"(", "smoke": )" << (opcoes.fumaca ? "true" : "false")
+        << "},\n  "
+        << R"("benchmarks": [)";
   bool primeiro = true;
   for (const Medida& m : resultados) {
-    saida << (primeiro ? "\n" : ",\n") << "    {\"name\": \"" << escapa(m.nome)
-          << "\", \"run_name\": \"" << escapa(m.nome) << "\", \"classe_k\": \"" << m.classe
-          << "\", \"lote\": " << m.lote;
+    saida << (primeiro ? "\n" : ",\n") << R"(    {"name": ")" << escapa(m.nome)
+          << R"(", "run_name": ")" << escapa(m.nome) << R"(", "classe_k": ")" << m.classe
+          << R"(", "lote": )" << m.lote;
     primeiro = false;
     if (m.tempos.empty()) {
-      saida << ", \"podado\": true, \"razao_anterior\": " << m.razaoAnterior << "}";
+      saida << R"(, "podado": true, "razao_anterior": )" << m.razaoAnterior << "}";
       continue;
     }
-    saida << ", \"run_type\": \"aggregate\", \"aggregate_name\": \"median\", \"real_time\": "
-          << mediana(m.tempos) << ", \"time_unit\": \"us\", \"repeticoes\": [";
+    saida << R"(, "run_type": "aggregate", "aggregate_name": "median", "real_time": )"
+          << mediana(m.tempos) << R"(, "time_unit": "us", "repeticoes": [)";
     for (std::size_t i = 0; i < m.tempos.size(); ++i)
       saida << (i ? ", " : "") << m.tempos[i];
     saida << "]}";

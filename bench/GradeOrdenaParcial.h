@@ -201,6 +201,7 @@ inline std::vector<ValorDeK> valoresDeK(std::int64_t n) {
   for (const ValorDeK& v : todos)
     if (v.k >= 1 && v.k <= n &&
         std::none_of(ks.begin(), ks.end(), [&](const ValorDeK& w) { return w.k == v.k; }))
+      // cppcheck-suppress useStlAlgorithm ; each value is tested against those kept so far
       ks.push_back(v);
   return ks;
 }

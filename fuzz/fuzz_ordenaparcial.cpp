@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
       // Above the `distintas` numbers (0 among them): a NaN with the byte's payload, -0.0, and an
       // infinity of either sign.
       const unsigned b = bytes.le() % (distintas + 4);
-      double x = static_cast<double>(b);
+      auto x = static_cast<double>(b);
       if (b == distintas) {
         const std::uint64_t bits =
             0x7FF8000000000000ull | bytes.le() | (bytes.le() % 2 == 0 ? 0 : 0x8000000000000000ull);

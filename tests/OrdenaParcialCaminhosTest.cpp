@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
@@ -177,9 +178,9 @@ TEST(OrdenaParcialCaminhos, PointersByPointee) {
     for (FormaDaGrade forma : teste::formasDaGrade) {
       SCOPED_TRACE(std::string(teste::nomeDa(forma)) + " n=" + std::to_string(n));
       const std::vector<std::int32_t> chaves = valoresDaGrade<std::int32_t>(forma, n, 5);
-      std::vector<const std::int32_t*> v;
-      for (const std::int32_t& x : chaves)
-        v.push_back(&x);
+      std::vector<const std::int32_t*> v(chaves.size());
+      std::transform(chaves.begin(), chaves.end(), v.begin(),
+                     [](const std::int32_t& x) { return &x; });
       confereTodoK(v, valoresDeK(n),
                    [](const std::int32_t* a, const std::int32_t* b) { return *a < *b; });
     }
@@ -192,11 +193,9 @@ TEST(OrdenaParcialCaminhos, EveryKOfSmallAndMiddlingRanges) {
   const std::uint32_t semente = 404;
   SCOPED_TRACE("seed=" + std::to_string(semente));
   std::mt19937 gerador(semente);
-  std::vector<int> tamanhos;
-  for (int n = 1; n <= 40; ++n)
-    tamanhos.push_back(n);
-  for (int n : {47, 48, 49, 63, 64, 65, 100, 191, 192, 193, 300})
-    tamanhos.push_back(n);
+  std::vector<int> tamanhos(40);
+  std::iota(tamanhos.begin(), tamanhos.end(), 1);
+  tamanhos.insert(tamanhos.end(), {47, 48, 49, 63, 64, 65, 100, 191, 192, 193, 300});
   for (int n : tamanhos)
     for (unsigned distintas : {3u, 1000000u}) {
       SCOPED_TRACE("n=" + std::to_string(n) + " distinct=" + std::to_string(distintas));
@@ -372,8 +371,7 @@ TEST(OrdenaParcialCaminhos, SmallRangesTakeTheMedianOfThree) {
   const int n = 100, vezes = 200;
   for (int vez = 0; vez < vezes; ++vez) {
     std::vector<int> v(static_cast<std::size_t>(n));
-    for (int& x : v)
-      x = static_cast<int>(gerador() % 1000000);
+    std::generate(v.begin(), v.end(), [&gerador] { return static_cast<int>(gerador() % 1000000); });
     op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
     ASSERT_TRUE(std::is_sorted(v.begin(), v.end()));
   }
@@ -391,6 +389,7 @@ TEST(OrdenaParcialCaminhos, SelectionEndsWhereThePivotLandsOnTheTarget) {
   std::mt19937 gerador(semente);
   for (int n : {200, 600, 1000}) {
     std::vector<int> v;
+    v.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       v.push_back(i < n / 10 ? static_cast<int>(gerador() % 1000) : i < 9 * n / 10 ? 1000 : 2000);
     std::shuffle(v.begin(), v.end(), gerador);
@@ -408,11 +407,12 @@ TEST(OrdenaParcialCaminhos, SelectionEndsWhereThePivotLandsOnTheTarget) {
 // input whose keys are all equal, in order as much as descending, is left as it is, not
 // reversed: records of one key, told apart by a field the order does not look at.
 TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
-  const int n = 4096;
+  const int n = 4096, meio = n / 2;
   std::vector<double> numeros;
   std::vector<int> inteiros;
   for (int i = 0; i < n; ++i) {
-    numeros.push_back(i < 8 ? std::numeric_limits<double>::quiet_NaN() : n / 2 - i);
+    numeros.push_back(i < 8 ? std::numeric_limits<double>::quiet_NaN()
+                            : static_cast<double>(meio - i));
     inteiros.push_back(std::min(n - i, n - 5));
   }
   long long comparacoes = 0;
@@ -438,6 +438,7 @@ TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
     EXPECT_EQ(w[static_cast<std::size_t>(k - 1)], std::min(k, n - 5));
     EXPECT_LE(comparacoes, 2 * n);
     std::vector<std::pair<int, int>> iguais;
+    iguais.reserve(n);
     for (int i = 0; i < n; ++i)
       iguais.emplace_back(7, i);
     const auto original = iguais;
@@ -466,6 +467,7 @@ TEST(OrdenaParcialCaminhos, VectorizedSelectionProgressesPastANaNPivot) {
   std::mt19937 gerador(semente);
   for (int n : {1000, 100000}) {
     std::vector<double> v;
+    v.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       v.push_back(gerador() % 10 < 7 ? std::numeric_limits<double>::quiet_NaN()
                                      : static_cast<double>(gerador() % 1000));
@@ -503,6 +505,7 @@ struct ContaAutoMovimento {
 TEST(OrdenaParcialCaminhos, HoareScanDoesNotExchangeALoneElementWithItself) {
   for (int n : {1, 2, 3, 7}) {
     std::vector<ContaAutoMovimento> v;
+    v.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
       v.emplace_back(i);
     // Every element but the last goes left; the last is judged right by the left scan (its

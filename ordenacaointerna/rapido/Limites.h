@@ -167,6 +167,7 @@ constexpr long long maximoDeComparacoesCortes(long long n, long long k) {
 /// bitsDe(n / k) the cuts grow with k, so the largest k of each run is the one to weigh.
 constexpr long long maximoDeComparacoesCortesAte(long long n, long long kMaximo) {
   const long long pequeno = kMaximo < limiarFiltroPorInsercao ? kMaximo : limiarFiltroPorInsercao;
+  // cppcheck-suppress knownConditionTrueFalse ; false only where kMaximo < 1, as some callers ask
   long long maior = pequeno >= 1 ? maximoDeComparacoesCortes(n, pequeno) : 0;
   for (long long q = 1; q <= n; q *= 2) {
     const long long k = n / q < kMaximo ? n / q : kMaximo;

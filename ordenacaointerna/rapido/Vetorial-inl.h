@@ -81,6 +81,7 @@ struct AntesComNaN {
   bool operator()(T a, T b) const {
     const bool antes = decrescente ? b < a : a < b;
     if constexpr (std::is_floating_point<T>::value) {
+      // cppcheck-suppress clarifyCondition ; bitwise on purpose, so that no branch is taken
       return antes | (std::isnan(b) & !std::isnan(a));
     } else {
       return antes;
