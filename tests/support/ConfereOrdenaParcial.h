@@ -50,7 +50,7 @@ bool mesmosBits(const std::vector<T>& a, const std::vector<T>& b) {
   using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
   auto bits = [](const std::vector<T>& v) {
     std::vector<U> b(v.size());
-    std::memcpy(b.data(), v.data(), v.size() * sizeof(T));
+    if (!v.empty()) std::memcpy(b.data(), v.data(), v.size() * sizeof(T));
     std::sort(b.begin(), b.end());
     return b;
   };
