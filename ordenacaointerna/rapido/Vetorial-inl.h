@@ -687,6 +687,22 @@ bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, cons
   return s.poucosEntram() || ateVoltas(v, v + n, antes, voltasDoFiltro);
 }
 
+// Writes q copies of x from v on, a vector at a time, and returns the slot past them: g++ -O2
+// leaves std::fill_n scalar, which made the write pass of two-valued keys the larger part of
+// their sort at -O2 (10^6 int32: 372 us with std::fill_n, 175-215 with this; 90-120 at -O3).
+template <class T>
+T* preenche(T* HWY_RESTRICT v, std::size_t q, T x) {
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  const auto vx = hn::Set(d, x);
+  std::size_t i = 0;
+  for (; i + N <= q; i += N)  // v[0, i) written
+    hn::StoreU(vx, d, v + i);
+  for (; i < q; ++i)
+    v[i] = x;
+  return v + q;
+}
+
 // Sorts v[0, n) when it holds no keys but those of `distintas` (by their bits): one pass a vector
 // at a time that counts each and stops at any other key, then one that writes them in order (keys
 // equivalent under the order, as -0.0 and +0.0, in either order). Returns whether it did.
@@ -723,7 +739,7 @@ bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas
   }
   T* escrito = v;
   for (int c = 0; c < q; ++c)
-    escrito = std::fill_n(escrito, quantas[c], distintas.chaves[c]);
+    escrito = preenche(escrito, quantas[c], distintas.chaves[c]);
   return true;
 }
 
