@@ -62,25 +62,26 @@ bool escolhePivo(It lo, It hi, Menor& menor, Sorteio& sorteio) {
   using D = typename std::iterator_traits<It>::difference_type;
   const D m = hi - lo;
   bool emOrdem = true, triadeEmOrdem = true;
-  // A position drawn in the parte-th of `partes` equal stretches of the range.
-  auto candidato = [&](D parte, D partes) {
-    const D de = parte * m / partes, ate = (parte + 1) * m / partes;
-    return lo + (de + sorteio.abaixoDe(ate - de));
-  };
-  auto medianaDaTriade = [&](D triade, D triades) {
-    const It a = candidato(3 * triade, 3 * triades), b = candidato(3 * triade + 1, 3 * triades),
-             c = candidato(3 * triade + 2, 3 * triades);
+  // The candidates' stretches, of `largura` elements each (the last m mod partes elements are
+  // in none): one division a pivot, where a stretch's bounds of its own would take two a
+  // candidate, which at m near 100 cost as much as the partition's comparisons.
+  const D partes = m > limiarNinther ? 9 : 3;
+  const D largura = m / partes;
+  auto candidato = [&](D parte) { return lo + (parte * largura + sorteio.abaixoDe(largura)); };
+  auto medianaDaTriade = [&](D triade) {
+    const It a = candidato(3 * triade), b = candidato(3 * triade + 1),
+             c = candidato(3 * triade + 2);
     const It mediana = mediana3(a, b, c, menor, triadeEmOrdem);
     emOrdem = emOrdem && triadeEmOrdem;
     return mediana;
   };
   It pivo;
-  if (m > limiarNinther) {
-    const It a = medianaDaTriade(0, 3), b = medianaDaTriade(1, 3), c = medianaDaTriade(2, 3);
+  if (partes == 9) {
+    const It a = medianaDaTriade(0), b = medianaDaTriade(1), c = medianaDaTriade(2);
     pivo = mediana3(a, b, c, menor, triadeEmOrdem);
     emOrdem = emOrdem && triadeEmOrdem;
   } else {
-    pivo = medianaDaTriade(0, 1);
+    pivo = medianaDaTriade(0);
   }
   std::iter_swap(lo, pivo);
   return emOrdem;
