@@ -94,9 +94,12 @@ constexpr bool ordenaTudo(long long n, long long k) {
   return k >= n || (n - k) * comum::bitsDe(n) < razaoOrdenaTudo * n;
 }
 
-/// Whether ordenaParcial takes the filter for k of n.
+/// Whether ordenaParcial takes the filter for k of n: up to n / razaoFiltroOrdenacao, and at any
+/// n up to limiarFiltroPorInsercao (and n / 2, which the filter requires), where the insertion
+/// steps of the few that enter cost less than a selection and a sort (on organ pipes, periodic
+/// and two-valued keys at n = 100, k = 10, those took 1.4 to 1.9 times std::partial_sort).
 constexpr bool usaFiltro(long long n, long long k) {
-  return k <= n / razaoFiltroOrdenacao;
+  return k <= n / razaoFiltroOrdenacao || (k <= limiarFiltroPorInsercao && 2 * k <= n);
 }
 
 /// The most cuts a filter makes before it hands the range to a selection: random input needs
