@@ -448,6 +448,41 @@ TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
   }
 }
 
+// The nearly sorted path judges a stretch of cheap elements at once, and a stretch that breaks
+// the order is scanned again once, not once for each element left in it. Keys in order with
+// `trocas` pairs exchanged far apart set aside q <= 2 trocas: the scan makes at most n - 1 + q
+// comparisons and redoes at most q + 1 stretches of larguraFiltro; the sort of the q set aside
+// and their binary searches take q(q - 1)/2 + q bitsDe(n) more. A stretch judged again at every
+// element costs some 16 comparisons an element near each exchange instead.
+TEST(OrdenaParcialCaminhos, NearlySortedScanJudgesEachStretchOnce) {
+  const int n = 4096, trocas = 12;
+  std::vector<int> quase(static_cast<std::size_t>(n));
+  std::iota(quase.begin(), quase.end(), 0);
+  for (int t = 0; t < trocas; ++t)
+    std::swap(quase[static_cast<std::size_t>(300 * t + 17)],
+              quase[static_cast<std::size_t>(300 * t + 140)]);
+  long long comparacoes = 0;
+  auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
+  const long long q = 2 * trocas, largura = cap4_ordenacaointerna::rapido::larguraFiltro;
+  const long long limite = (n - 1) + q + largura * (q + 1) + q * (q - 1) / 2 +
+                           q * cap4_ordenacaointerna::comum::bitsDe(n) + 1;
+  for (bool selecao : {false, true}) {
+    SCOPED_TRACE(selecao ? "selecionaNesimo" : "ordenaParcial");
+    std::vector<int> v = quase;
+    comparacoes = 0;
+    if (selecao) {
+      op::selecionaNesimo(v.begin(), v.begin() + n / 2, v.end(), menor);
+    } else {
+      op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
+    }
+    EXPECT_LE(comparacoes, limite);
+    EXPECT_EQ(v[n / 2], n / 2);
+    if (!selecao) {
+      EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+    }
+  }
+}
+
 // Once a run's budget refuses a charge, it refuses every later one, however small: the bounds
 // count on no partition after the first refused.
 TEST(OrdenaParcialCaminhos, RefusedBudgetChargeRefusesEveryLaterOne) {

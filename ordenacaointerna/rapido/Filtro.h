@@ -36,21 +36,14 @@
 namespace cap4_ordenacaointerna::rapido {
 
 /// The filter's test of a stretch of cheap elements: whether any of [i, i + larguraFiltro) comes
-/// before `limite`, made without a branch on the answers: each element is judged into a count of
-/// those before it, which g++ turns into vector comparisons for 32-bit keys at -O2 as at -O3 (a
-/// disjunction of the answers it vectorizes at neither). A comparison an element. (A reduction of
-/// the stretch to its least, along four chains, runs twice as fast for doubles under a plain `<`,
-/// but an order that looks at NaN, as users write for doubles, makes its selects branches that
-/// the data decide: five times slower than the count, measured at 10^5 keys.) The vectorized path
-/// brings its own test.
+/// before `limite`, which random input almost never finds (algumNoTrecho). At most a comparison
+/// an element. The vectorized path brings its own test.
 struct TriagemEscalar {
   /// Whether any of [i, i + larguraFiltro) comes before limite.
   template <class It, class V, class Menor>
   ORDENACAOINTERNA_EM_LINHA bool operator()(It i, const V& limite, Menor& menor) const {
-    unsigned antes = 0;
-    for (int j = 0; j < larguraFiltro; ++j)
-      antes += static_cast<bool>(menor(i[j], limite)) ? 1u : 0u;
-    return antes != 0;
+    return algumNoTrecho<sizeof(V), larguraFiltro>(
+        [&](int j) { return static_cast<bool>(menor(i[j], limite)); });
   }
 };
 

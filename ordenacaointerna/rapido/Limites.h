@@ -79,6 +79,10 @@ constexpr long long larguraFiltro = 16;
 /// of any stack, and the elements it holds at most, so that its positions take 1 KiB.
 constexpr long long bytesForaDeOrdem = 2048;
 constexpr long long maximoForaDeOrdem = 128;
+/// The elements the nearly sorted path's scan must have kept in a row before it judges a stretch of
+/// larguraFiltro at once: random keys make such a run about once in 8! elements, so they never pay
+/// a stretch's comparisons twice.
+constexpr long long corridaAntesDoTrecho = 8;
 /// The nearly sorted path sets aside at most m / razaoForaDeOrdem of m elements, so that on a
 /// range not nearly in order it gives up within the first 2m / razaoForaDeOrdem or so.
 constexpr long long razaoForaDeOrdem = 32;

@@ -19,6 +19,7 @@
 #define ORDENACAOINTERNA_RAPIDO_PARTICAOEMBLOCOS_H
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -34,6 +35,27 @@ namespace cap4_ordenacaointerna::rapido {
 template <class T>
 constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::value ||
                         (std::is_trivially_copyable<T>::value && sizeof(T) <= 16);
+
+/// Whether `julga(j)` holds for some j of [0, largura), the judgements of a stretch of cheap
+/// elements of `bytes` bytes each, where it almost never does: for 4 bytes or fewer, a count
+/// without a branch on the answers, which g++ turns into vector comparisons at -O2 as at -O3;
+/// for larger ones, a scan that stops at the first that holds, whose branch is then predictable
+/// (neither is vectorized there: on 10^5 random keys the count took 1.2 to 2 times the scan for
+/// int64 and for doubles under a NaN-aware order, and the scan 3 times the count for int32 and
+/// float at -O2). At most largura judgements.
+template <std::size_t bytes, int largura, class Julga>
+ORDENACAOINTERNA_EM_LINHA bool algumNoTrecho(Julga julga) {
+  if constexpr (bytes <= 4) {
+    unsigned quantos = 0;
+    for (int j = 0; j < largura; ++j)
+      quantos += julga(j) ? 1u : 0u;
+    return quantos != 0;
+  } else {
+    for (int j = 0; j < largura; ++j)
+      if (julga(j)) return true;
+    return false;
+  }
+}
 
 /// True where branch-free blocks pay off: elements that move cheaply, whose misplaced ones then
 /// change sides along a cycle of moves (strings and records of up to 32 bytes among them: on

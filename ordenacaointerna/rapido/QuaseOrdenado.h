@@ -17,7 +17,7 @@
 /// Elements: default-constructible ones of at most bytesForaDeOrdem / 8 bytes (the buffer holds at
 /// least 8); others are left to the sort, whose partitions keep a range in order as it was.
 ///
-/// Costs: at most maximoDeComparacoesQuaseOrdenado(m) comparisons; no allocation (the buffer of
+/// Costs: within maximoDeComparacoesPreOrdenado(m) comparisons; no allocation (the buffer of
 /// at most bytesForaDeOrdem bytes and the positions live on the stack). Safety: whatever `menor`
 /// answers, every index stays in the range and the range keeps its elements.
 #ifndef ORDENACAOINTERNA_RAPIDO_QUASEORDENADO_H
@@ -32,6 +32,7 @@
 #include "ordenacaointerna/rapido/Limites.h"
 #include "ordenacaointerna/rapido/Monotonia.h"
 #include "ordenacaointerna/rapido/Ordenacao.h"
+#include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
 
 namespace cap4_ordenacaointerna::rapido {
 
@@ -79,18 +80,43 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
   D fora[capacidade > 0 ? capacidade : 1];
   D q = 0;
   It penultimo = hi, ultimo = lo;
-  for (It i = lo + 1; i != hi; ++i) {  // [lo, i) scanned
-    if (!menor(*i, *ultimo)) {
-      penultimo = ultimo;
-      ultimo = i;
-      continue;
+  D seguidos = 1;                  // the elements kept in a row up to ultimo
+  for (It i = lo + 1; i != hi;) {  // [lo, i) scanned
+    It fim = i + 1;
+    if constexpr (barato<V>) {
+      // Within a run of kept elements (corridaAntesDoTrecho of them, which random keys almost
+      // never make), a stretch of cheap elements is judged at once (algumNoTrecho), by the
+      // comparisons the scan would make: in order, it is all kept, which is nearly every stretch
+      // of a range nearly in order (where the scan's own loop, bound to the last one kept, took
+      // most of its time); otherwise it is scanned again, which happens at most once for each
+      // element set aside and once more, so the scan stays within two comparisons an element.
+      if (seguidos >= corridaAntesDoTrecho && hi - i >= larguraFiltro) {
+        const bool desce = algumNoTrecho<sizeof(V), larguraFiltro>(
+            [&](int j) { return static_cast<bool>(menor(i[j], i[j - 1])); });
+        if (!desce) {
+          i += larguraFiltro;
+          penultimo = i - 2;
+          ultimo = i - 1;
+          continue;
+        }
+        fim = i + larguraFiltro;
+      }
     }
-    if (q == limite) return false;
-    if (penultimo == hi || !menor(*i, *penultimo)) {
-      fora[q++] = ultimo - lo;
-      ultimo = i;  // penultimo stays the one kept before it
-    } else {
-      fora[q++] = i - lo;
+    for (; i != fim; ++i) {
+      if (!menor(*i, *ultimo)) {
+        penultimo = ultimo;
+        seguidos = ultimo == i - 1 ? seguidos + 1 : 1;
+        ultimo = i;
+        continue;
+      }
+      if (q == limite) return false;
+      seguidos = 0;
+      if (penultimo == hi || !menor(*i, *penultimo)) {
+        fora[q++] = ultimo - lo;
+        ultimo = i;  // penultimo stays the one kept before it
+      } else {
+        fora[q++] = i - lo;
+      }
     }
   }
   if constexpr (capacidade > 0) {
