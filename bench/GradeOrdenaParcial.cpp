@@ -7,9 +7,12 @@
 // form a group, and each repetition runs all of them once, in an order shuffled anew, so every
 // median of the group comes from the same stretch of time. Each run restores the input, untimed,
 // then times the call. At n <= loteAte a run is a batch of instances of the shape, each from its
-// own seed, timed together and divided by their number; above, one instance. The first
-// repetition checks every contender's result against a sort. The time is the median of the
-// repetitions.
+// own seed, timed together and divided by their number; above, one instance. Every repetition
+// draws its instances anew (all contenders of the repetition taking the same ones), so that no
+// branch predictor learns an input it has seen: on the same five inputs of 10^4 int32 keys of
+// period 16, repeated, pdqsort took 11.5 to 19 us, on inputs drawn anew 51 to 59, ours 24 to 41
+// either way. The first repetition checks every contender's result against a sort. The time is
+// the median of the repetitions.
 //
 // Sampling: from n = podaDesde a peer is left out where, at the largest n measured before, it was
 // more than razaoDePoda times the best peer accepting the same call for the same type, shape,
@@ -119,8 +122,14 @@ void rodaGrupo(const Opcoes& opcoes, FormaDaGrade forma, std::int64_t n) {
   const std::int64_t lote = n <= loteAte ? std::max<std::int64_t>(1, elementosPorLote / n) : 1;
   std::vector<Entrada<T>> entradas;
   std::vector<std::vector<T>> ordenadas;
+  // Instance b of repetition r: the same for every contender of the group, new at every
+  // repetition.
+  auto semente = [n](std::int64_t b, int r) {
+    return static_cast<std::uint32_t>(20261222 + 7919 * b + n +
+                                      104729 * static_cast<std::int64_t>(r));
+  };
   for (std::int64_t b = 0; b < lote; ++b) {
-    entradas.push_back(faz<T>(forma, n, static_cast<std::uint32_t>(20261222 + 7919 * b + n)));
+    entradas.push_back(faz<T>(forma, n, semente(b, 0)));
     ordenadas.push_back(entradas.back().chaves);
     std::sort(ordenadas.back().begin(), ordenadas.back().end(), Tipo<T>::lambda());
   }
@@ -173,6 +182,10 @@ void rodaGrupo(const Opcoes& opcoes, FormaDaGrade forma, std::int64_t n) {
                                                  : repeticoesPara(n);
   std::mt19937 embaralha(static_cast<std::uint32_t>(n) ^ 0x5EED);
   for (int r = 0; r < repeticoes; ++r) {
+    if (r > 0) {
+      for (std::int64_t b = 0; b < lote; ++b)
+        entradas[static_cast<std::size_t>(b)] = faz<T>(forma, n, semente(b, r));
+    }
     std::shuffle(instancias.begin(), instancias.end(), embaralha);
     for (const Instancia& inst : instancias) {
       for (std::int64_t b = 0; b < lote; ++b)
