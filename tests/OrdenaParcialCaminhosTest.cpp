@@ -22,7 +22,9 @@
 
 #include "ordenacaointerna/comum/Orcamento.h"
 #include "ordenacaointerna/partialsort/OrdenaParcial.h"
+#include "ordenacaointerna/rapido/Ordenacao.h"
 #include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
+#include "ordenacaointerna/rapido/Selecao.h"
 #include "tests/support/ConfereOrdenaParcial.h"
 #include "tests/support/FormasDaGrade.h"
 
@@ -480,6 +482,40 @@ TEST(OrdenaParcialCaminhos, NearlySortedScanJudgesEachStretchOnce) {
     if (!selecao) {
       EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
     }
+  }
+}
+
+// A range with more out of place than the nearly sorted path takes is given up early in the
+// scan, as soon as what it set aside outgrows its share of the range scanned: here keys in order
+// but for a pair exchanged in every 40, 5% out of place throughout, which a scan that ran to its
+// limit (128 set aside) would follow for some 2500 keys, and this one follows for some 200. The
+// sort and the selection then cost what they cost alone, give or take a small part of n.
+TEST(OrdenaParcialCaminhos, NearlySortedScanGivesUpEarly) {
+  const int n = 10000;
+  std::vector<int> chaves(static_cast<std::size_t>(n));
+  std::iota(chaves.begin(), chaves.end(), 0);
+  for (std::size_t i = 0; i + 40 <= chaves.size(); i += 40)
+    std::swap(chaves[i + 5], chaves[i + 25]);
+  long long comparacoes = 0;
+  auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
+  for (bool selecao : {false, true}) {
+    SCOPED_TRACE(selecao ? "selecionaNesimo" : "ordenaParcial");
+    std::vector<int> v = chaves;
+    comparacoes = 0;
+    if (selecao) {
+      op::selecionaNesimo(v.begin(), v.begin() + n / 2, v.end(), menor);
+    } else {
+      op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
+    }
+    const long long nossas = comparacoes;
+    v = chaves;
+    comparacoes = 0;
+    if (selecao) {
+      cap4_ordenacaointerna::rapido::selecionaFaixa(v.begin(), v.begin() + n / 2, v.end(), menor);
+    } else {
+      cap4_ordenacaointerna::rapido::ordenaFaixa(v.begin(), v.end(), menor);
+    }
+    EXPECT_LE(nossas, comparacoes + n / 16);
   }
 }
 

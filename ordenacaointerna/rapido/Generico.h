@@ -95,7 +95,7 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
     }
     return;
   }
-  if (!ordenaSePreOrdenado(primeiro, ultimo, menor))
+  if (!ordenaSePreOrdenado(primeiro, ultimo, menor, razaoForaDeOrdemSelecao))
     selecionaFaixa(primeiro, nesimo, ultimo, menor);
 }
 

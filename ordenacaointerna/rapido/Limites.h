@@ -86,6 +86,14 @@ constexpr long long corridaAntesDoTrecho = 8;
 /// The nearly sorted path sets aside at most m / razaoForaDeOrdem of m elements, so that on a
 /// range not nearly in order it gives up within the first 2m / razaoForaDeOrdem or so.
 constexpr long long razaoForaDeOrdem = 32;
+/// For a selection, m / razaoForaDeOrdemSelecao: each element set aside costs the sort some 90 ns
+/// (its binary search and the moves of the stretch it splits), and a selection costs about 0.8 ns
+/// an element, so past m / 128 of them selecting is cheaper (measured on int32 and double keys 2%
+/// out of place: at n = 1000, 20 set aside, the sort took 1.9 us and a selection 1.1).
+constexpr long long razaoForaDeOrdemSelecao = 128;
+/// The elements set aside the nearly sorted path allows beyond its limit's share of the range
+/// scanned so far, so that a few early ones (a key moved to the front) do not make it give up.
+constexpr long long folgaForaDeOrdem = 8;
 
 /// ordenaParcial sorts the whole range, instead of selecting the k-th and sorting the k - 1 before
 /// it, when (n - k) lg n < razaoOrdenaTudo n: the selection costs about two comparisons' worth an

@@ -109,7 +109,10 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
         ultimo = i;
         continue;
       }
-      if (q == limite) return false;
+      // More set aside than the limit, or than its share of the range scanned so far (with a
+      // little slack): not nearly in order, and the sooner that is known the less the scan
+      // costs (2% of 10^4 keys out of place used to give up after two thirds of the range).
+      if (q == limite || q * m > folgaForaDeOrdem * m + limite * (i - lo)) return false;
       seguidos = 0;
       if (penultimo == hi || !menor(*i, *penultimo)) {
         fora[q++] = ultimo - lo;
@@ -147,21 +150,22 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
 }
 
 /// Sorts [lo, hi) and returns true when it is in order, reversed (one scan and a reversal), or
-/// nearly in order, at most m / razaoForaDeOrdem of its m elements out of place; returns false,
-/// with [lo, hi) as it was, otherwise. At most maximoDeComparacoesPreOrdenado(m) comparisons.
+/// nearly in order, at most m / razao of its m elements out of place (razaoForaDeOrdem for a
+/// sort, razaoForaDeOrdemSelecao for a selection, which has less to spare); returns false, with
+/// [lo, hi) as it was, otherwise. At most maximoDeComparacoesPreOrdenado(m) comparisons.
 /// A range that starts by a descent is scanned for a descent first; one that starts with equal
 /// keys only after the scan for order has failed, as it may be in order (all its keys equal, which
 /// the reversal would rewrite for nothing) or descending (doubles whose largest are NaN, first
 /// under NaN-last orders). Either way each scan runs at most once.
 template <class It, class Menor>
-bool ordenaSePreOrdenado(It lo, It hi, Menor& menor) {
+bool ordenaSePreOrdenado(It lo, It hi, Menor& menor, long long razao = razaoForaDeOrdem) {
   if (hi - lo < 2) return true;
   const bool desce = static_cast<bool>(menor(lo[1], lo[0]));
   if (desce && descendente(lo, hi, menor)) {
     std::reverse(lo, hi);
     return true;
   }
-  if (ordenaSeQuaseOrdenado(lo, hi, menor, (hi - lo) / razaoForaDeOrdem)) return true;
+  if (ordenaSeQuaseOrdenado(lo, hi, menor, (hi - lo) / razao)) return true;
   if (!desce && descendente(lo, hi, menor)) {
     std::reverse(lo, hi);
     return true;

@@ -744,14 +744,15 @@ bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas
 }
 
 // Sorts v[0, n) where the probe `distintas` and `s` found it of few keys (ordenaPoucasChaves) or
-// nearly in order (ordenaSeQuaseOrdenado), which costs a pass or two; returns whether it did.
+// nearly in order, at most n / razao keys out of place (ordenaSeQuaseOrdenado), which costs a
+// pass or two; returns whether it did.
 template <class T, bool decrescente>
 bool ordenaSeReconhecido(T* HWY_RESTRICT v, std::size_t n, const Sonda& s,
-                         const Distintas<T>& distintas) {
+                         const Distintas<T>& distintas, long long razao) {
   if (distintas.poucas() && ordenaPoucasChaves<T, decrescente>(v, n, distintas)) return true;
   AntesComNaN<T, decrescente> antes;
   return s.quaseOrdenado() &&
-         ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razaoForaDeOrdem);
+         ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razao);
 }
 
 // The probe of v[0, n) by the order with NaN last, and the distinct keys it saw.
@@ -796,7 +797,8 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
   Distintas<T> distintas;
   Sonda s;
   if (!perto) s = sondaChaves<T, decrescente>(v, n, distintas);
-  if (!perto && distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas))
+  if (!perto && distintas.poucas() &&
+      ordenaSeReconhecido<T, decrescente>(v, n, s, distintas, razaoForaDeOrdemSelecao))
     return 0;
   long long limiteDeCortes = 0;
   if (filtraPonta<T, decrescente>(v, n, ponta, s, limiteDeCortes)) {
@@ -807,7 +809,9 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     }
     return 0;
   }
-  if (!distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (!distintas.poucas() &&
+      ordenaSeReconhecido<T, decrescente>(v, n, s, distintas, razaoForaDeOrdemSelecao))
+    return 0;
   return seleciona<T, decrescente>(v, n, alvo, orcamento);
 }
 
@@ -837,7 +841,9 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
   const bool tudo = ordenaTudoVetorial(n, k);
   Distintas<T> distintas;
   const Sonda s = sondaChaves<T, decrescente>(v, n, distintas);
-  if (distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (distintas.poucas() &&
+      ordenaSeReconhecido<T, decrescente>(v, n, s, distintas, razaoForaDeOrdem))
+    return 0;
   long long limiteDeCortes = 0;
   if (filtraPonta<T, decrescente>(v, n, k, s, limiteDeCortes)) {
     // Few keys enter the filter here (the range nearly in order, repeats, a few long runs).
@@ -845,7 +851,9 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
   }
-  if (!distintas.poucas() && ordenaSeReconhecido<T, decrescente>(v, n, s, distintas)) return 0;
+  if (!distintas.poucas() &&
+      ordenaSeReconhecido<T, decrescente>(v, n, s, distintas, razaoForaDeOrdem))
+    return 0;
   if (tudo) {
     ordenaComNaN<T, decrescente>(v, n);
     return 0;
