@@ -111,7 +111,8 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
       }
       // More set aside than the limit, or than its share of the range scanned so far (with a
       // little slack): not nearly in order, and the sooner that is known the less the scan
-      // costs (2% of 10^4 keys out of place used to give up after two thirds of the range).
+      // costs (10^4 keys 5% out of place throughout were followed for some 2500 keys to the
+      // limit, and are given up after some 200).
       if (q == limite || q * m > folgaForaDeOrdem * m + limite * (i - lo)) return false;
       seguidos = 0;
       if (penultimo == hi || !menor(*i, *penultimo)) {
