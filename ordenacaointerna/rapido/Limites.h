@@ -91,9 +91,15 @@ constexpr long long razaoForaDeOrdem = 32;
 /// an element, so past m / 128 of them selecting is cheaper (measured on int32 and double keys 2%
 /// out of place: at n = 1000, 20 set aside, the sort took 1.9 us and a selection 1.1).
 constexpr long long razaoForaDeOrdemSelecao = 128;
-/// The elements set aside the nearly sorted path allows beyond its limit's share of the range
-/// scanned so far, so that a few early ones (a key moved to the front) do not make it give up.
+/// The elements set aside the nearly sorted path allows at any size, and beyond its limit's share
+/// of the range scanned so far, so that a few (a key moved to the front of 100) do not make it
+/// give up.
 constexpr long long folgaForaDeOrdem = 8;
+/// The most elements of m the nearly sorted path sets aside, for a ratio razaoForaDeOrdem or
+/// razaoForaDeOrdemSelecao (its buffer may hold fewer).
+constexpr long long limiteForaDeOrdem(long long m, long long razao) {
+  return m / razao > folgaForaDeOrdem ? m / razao : folgaForaDeOrdem;
+}
 
 /// ordenaParcial sorts the whole range, instead of selecting the k-th and sorting the k - 1 before
 /// it, when (n - k) lg n < razaoOrdenaTudo n: the selection costs about two comparisons' worth an
@@ -160,12 +166,14 @@ constexpr long long maximoDeComparacoesOrdenaFaixa(long long m) {
          nucleo::maximoDeComparacoesTerminaComHeap(m, m);
 }
 
-/// Most comparisons ordenaSePreOrdenado makes on m elements: the scan for a descending range, the
-/// nearly sorted path's scan (two an element), the sort of the elements it set aside and the
-/// binary search of each.
+/// Most comparisons ordenaSePreOrdenado makes on m elements: the scan for a descending range
+/// (m - 1 + larguraFiltro), the nearly sorted path's scan (m - 1, one more for each of the q it
+/// sets aside, and larguraFiltro for each stretch it judges again, at most q + 1 of them and
+/// (m - 1) / larguraFiltro: within 2m + folgaForaDeOrdem), the sort of the elements it set aside
+/// and the binary search of each.
 constexpr long long maximoDeComparacoesPreOrdenado(long long m) {
-  return 3 * m + larguraFiltro + maximoDeComparacoesOrdenaFaixa(maximoForaDeOrdem) +
-         maximoForaDeOrdem * comum::bitsDe(m);
+  return 3 * m + larguraFiltro + folgaForaDeOrdem +
+         maximoDeComparacoesOrdenaFaixa(maximoForaDeOrdem) + maximoForaDeOrdem * comum::bitsDe(m);
 }
 
 /// Most comparisons the filter spends for k of n on what enters: up to limiarFiltroPorInsercao,

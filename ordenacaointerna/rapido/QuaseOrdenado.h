@@ -151,9 +151,10 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
 }
 
 /// Sorts [lo, hi) and returns true when it is in order, reversed (one scan and a reversal), or
-/// nearly in order, at most m / razao of its m elements out of place (razaoForaDeOrdem for a
-/// sort, razaoForaDeOrdemSelecao for a selection, which has less to spare); returns false, with
-/// [lo, hi) as it was, otherwise. At most maximoDeComparacoesPreOrdenado(m) comparisons.
+/// nearly in order, at most limiteForaDeOrdem(m, razao) of its m elements out of place
+/// (razaoForaDeOrdem for a sort, razaoForaDeOrdemSelecao for a selection, which has less to
+/// spare); returns false, with [lo, hi) as it was, otherwise. At most
+/// maximoDeComparacoesPreOrdenado(m) comparisons.
 /// A range that starts by a descent is scanned for a descent first; one that starts with equal
 /// keys only after the scan for order has failed, as it may be in order (all its keys equal, which
 /// the reversal would rewrite for nothing) or descending (doubles whose largest are NaN, first
@@ -166,7 +167,7 @@ bool ordenaSePreOrdenado(It lo, It hi, Menor& menor, long long razao = razaoFora
     std::reverse(lo, hi);
     return true;
   }
-  if (ordenaSeQuaseOrdenado(lo, hi, menor, (hi - lo) / razao)) return true;
+  if (ordenaSeQuaseOrdenado(lo, hi, menor, limiteForaDeOrdem(hi - lo, razao))) return true;
   if (!desce && descendente(lo, hi, menor)) {
     std::reverse(lo, hi);
     return true;

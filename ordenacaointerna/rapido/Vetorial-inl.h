@@ -744,15 +744,16 @@ bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas
 }
 
 // Sorts v[0, n) where the probe `distintas` and `s` found it of few keys (ordenaPoucasChaves) or
-// nearly in order, at most n / razao keys out of place (ordenaSeQuaseOrdenado), which costs a
-// pass or two; returns whether it did.
+// nearly in order, at most limiteForaDeOrdem(n, razao) keys out of place (ordenaSeQuaseOrdenado),
+// which costs a pass or two; returns whether it did.
 template <class T, bool decrescente>
 bool ordenaSeReconhecido(T* HWY_RESTRICT v, std::size_t n, const Sonda& s,
                          const Distintas<T>& distintas, long long razao) {
   if (distintas.poucas() && ordenaPoucasChaves<T, decrescente>(v, n, distintas)) return true;
   AntesComNaN<T, decrescente> antes;
   return s.quaseOrdenado() &&
-         ordenaSeQuaseOrdenado(v, v + n, antes, static_cast<std::ptrdiff_t>(n) / razao);
+         ordenaSeQuaseOrdenado(v, v + n, antes,
+                               limiteForaDeOrdem(static_cast<long long>(n), razao));
 }
 
 // The probe of v[0, n) by the order with NaN last, and the distinct keys it saw.
