@@ -249,6 +249,12 @@ constexpr std::size_t voltasPorChave = 8;
 /// A vectorized selection's range of this many keys or fewer is finished by the generic
 /// selection: its block partitions cost less than a sample's sort there.
 constexpr std::size_t limiarEscalarVetorial = 64;
+/// Up to this many keys, a selection the network does not take (64-bit keys past redeVetores
+/// vectors) is the generic selection's: the vectorized one's sample and passes cost more there
+/// (100 int64 keys at rank 50, -O3: 0.45 us against 0.61 on random keys, 0.24 against 0.43 on a
+/// median-of-3 killer, 0.21 against 0.33 with period 16; 32-bit keys, which the network takes,
+/// were sorted by it faster than the generic selection selects them on random keys).
+constexpr std::size_t limiarSelecaoGenerica = 256;
 /// The sample of a vectorized selection over m keys: about sqrt(m) / 2, between these two, so
 /// that its sort stays a small part of the partition it steers.
 constexpr std::size_t minimoAmostraVetorial = 16;

@@ -792,6 +792,12 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     }
     return 0;
   }
+  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) && n <= limiarSelecaoGenerica) {
+    // More keys than the network takes, but still few: the generic selection.
+    AntesComNaN<T, decrescente> antes;
+    selecionaFaixa(v, v + alvo, v + n, antes);
+    return 0;
+  }
   // A rank this near an end is filtered in one scan whatever the keys; further in, the probe
   // tells first whether the keys are two (sorted in two passes) or few enough would enter.
   const bool perto = ponta <= pontaFiltradaVetorial<T>(n);
