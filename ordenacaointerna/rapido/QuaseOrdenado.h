@@ -7,12 +7,15 @@
 /// a descent (an element before the last one kept), either the last one kept is too large (the
 /// element still follows the one kept before it: the last one kept is set aside, and the element
 /// kept) or the element is too small (it is set aside); two kept elements are all the scan needs
-/// to remember. The scan gives up once more than `limiteForaDeOrdem` would be set aside, so a
-/// range that is not nearly in order costs it about two comparisons for each one set aside (random
-/// keys: within the first 2 limiteForaDeOrdem elements). Otherwise the ones set aside go into a
-/// buffer on the stack, the stretches between them close up, the buffer is sorted (Ordenacao.h),
-/// and a merge from the back puts each into place, found by a binary search, the stretches moving
-/// as blocks: one comparison an element in all, as std::partial_sort's scan of such a range.
+/// to remember. The scan gives up once more than its `limite` would be set aside, or more than
+/// the limit's share of the part scanned and folgaForaDeOrdem besides, so a range that is not
+/// nearly in order costs it about two comparisons for each one set aside (random keys: within the
+/// first 2 folgaForaDeOrdem elements or so), and one out of order throughout is given up early.
+/// Within a run of kept elements, cheap ones are judged a stretch at a time. Otherwise the ones
+/// set aside go into a buffer on the stack, the stretches between them close up, the buffer is
+/// sorted (Ordenacao.h), and a merge from the back puts each into place, found by a binary
+/// search, the stretches moving as blocks: one comparison an element in all, as
+/// std::partial_sort's scan of such a range.
 ///
 /// Elements: default-constructible ones of at most bytesForaDeOrdem / 8 bytes (the buffer holds at
 /// least 8); others are left to the sort, whose partitions keep a range in order as it was.
