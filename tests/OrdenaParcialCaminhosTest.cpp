@@ -457,15 +457,16 @@ TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
 // and their binary searches take q(q - 1)/2 + q bitsDe(n) more. A stretch judged again at every
 // element costs some 16 comparisons an element near each exchange instead.
 TEST(OrdenaParcialCaminhos, NearlySortedScanJudgesEachStretchOnce) {
-  const int n = 4096, trocas = 12;
+  const int n = 4096;
+  const std::size_t trocas = 12;
   std::vector<int> quase(static_cast<std::size_t>(n));
   std::iota(quase.begin(), quase.end(), 0);
-  for (int t = 0; t < trocas; ++t)
-    std::swap(quase[static_cast<std::size_t>(300 * t + 17)],
-              quase[static_cast<std::size_t>(300 * t + 140)]);
+  for (std::size_t t = 0; t < trocas; ++t)
+    std::swap(quase[300 * t + 17], quase[300 * t + 140]);
   long long comparacoes = 0;
   auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
-  const long long q = 2 * trocas, largura = cap4_ordenacaointerna::rapido::larguraFiltro;
+  const long long q = 2 * static_cast<long long>(trocas);
+  const long long largura = cap4_ordenacaointerna::rapido::larguraFiltro;
   const long long limite = (n - 1) + q + largura * (q + 1) + q * (q - 1) / 2 +
                            q * cap4_ordenacaointerna::comum::bitsDe(n) + 1;
   for (bool selecao : {false, true}) {
