@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -450,6 +451,18 @@ TEST(OrdenaParcialCaminhos, DescendingInputThatStartsWithEqualKeys) {
   }
 }
 
+// The two calls over the whole of v, one or the other: the selection of its middle, or the sort
+// of all of it.
+template <class Menor>
+void selecionaOuOrdena(bool selecao, std::vector<int>& v, Menor& menor) {
+  if (selecao) {
+    op::selecionaNesimo(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end(),
+                        menor);
+  } else {
+    op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
+  }
+}
+
 // The nearly sorted path judges a stretch of cheap elements at once, and a stretch that breaks
 // the order is scanned again once, not once for each element left in it. Keys in order with
 // `trocas` pairs exchanged far apart set aside q <= 2 trocas: the scan makes at most n - 1 + q
@@ -473,11 +486,7 @@ TEST(OrdenaParcialCaminhos, NearlySortedScanJudgesEachStretchOnce) {
     SCOPED_TRACE(selecao ? "selecionaNesimo" : "ordenaParcial");
     std::vector<int> v = quase;
     comparacoes = 0;
-    if (selecao) {
-      op::selecionaNesimo(v.begin(), v.begin() + n / 2, v.end(), menor);
-    } else {
-      op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
-    }
+    selecionaOuOrdena(selecao, v, menor);
     EXPECT_LE(comparacoes, limite);
     EXPECT_EQ(v[n / 2], n / 2);
     if (!selecao) {
@@ -503,11 +512,7 @@ TEST(OrdenaParcialCaminhos, NearlySortedScanGivesUpEarly) {
     SCOPED_TRACE(selecao ? "selecionaNesimo" : "ordenaParcial");
     std::vector<int> v = chaves;
     comparacoes = 0;
-    if (selecao) {
-      op::selecionaNesimo(v.begin(), v.begin() + n / 2, v.end(), menor);
-    } else {
-      op::ordenaParcial(v.begin(), v.end(), v.end(), menor);
-    }
+    selecionaOuOrdena(selecao, v, menor);
     const long long nossas = comparacoes;
     v = chaves;
     comparacoes = 0;
