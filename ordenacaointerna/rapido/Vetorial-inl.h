@@ -624,16 +624,17 @@ bool corrida(const T* HWY_RESTRICT v, std::size_t n) {
   return true;
 }
 
-// Whether v[0, n) turns seldom, at most once every voltasPorChave pairs: between each pair of
-// neighbours and the next, a descent where there was none, or the reverse. A range in order,
-// reversed, nearly in order, an organ pipe or a long sawtooth turns seldom, and branches on its
-// keys are predictable; random keys turn at 2 pairs in 3. A vector at a time, stopping as soon as
-// the turns are too many.
+// Whether v[0, n) turns at most `limite` times: between each pair of neighbours and the next, a
+// descent where there was none, or the reverse (Monotonia.h's ateVoltas, by the order with NaN
+// last). A range in order, reversed, nearly in order, an organ pipe or a long sawtooth turns
+// seldom, and branches on its keys are predictable; random keys turn at 2 pairs in 3. A vector at
+// a time, stopping as soon as the turns are too many (ateVoltas's scalar scan of an organ pipe,
+// which runs to its end, took 10^6 int32 most of their filter's time: 0.65 ms against
+// std::partial_sort's 0.3 at k = 1000).
 template <class T, bool decrescente>
-bool poucasVoltas(const T* HWY_RESTRICT v, std::size_t n) {
+bool ateVoltasVetorial(const T* HWY_RESTRICT v, std::size_t n, std::size_t limite) {
   const hn::ScalableTag<T> d;
   const std::size_t N = hn::Lanes(d);
-  const std::size_t limite = n / voltasPorChave;
   std::size_t voltas = 0, i = 0;
   for (; i + N + 2 <= n; i += N) {  // the pairs at [0, i + 1) counted
     const auto a = hn::LoadU(d, v + i), b = hn::LoadU(d, v + i + 1), c = hn::LoadU(d, v + i + 2);
@@ -645,6 +646,12 @@ bool poucasVoltas(const T* HWY_RESTRICT v, std::size_t n) {
   for (; i + 2 < n; ++i)
     voltas += antes(v[i + 1], v[i]) != antes(v[i + 2], v[i + 1]) ? 1 : 0;
   return voltas <= limite;
+}
+
+// Whether v[0, n) turns seldom, at most once every voltasPorChave pairs.
+template <class T, bool decrescente>
+bool poucasVoltas(const T* HWY_RESTRICT v, std::size_t n) {
+  return ateVoltasVetorial<T, decrescente>(v, n, n / voltasPorChave);
 }
 
 // The k smallest of v[0, n) (or, `reversa`, the k largest, over the keys reversed and under the
@@ -683,8 +690,8 @@ bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, cons
   if (ponta <= pontaFiltradaVetorial<T>(n)) return true;
   if (ponta > n / static_cast<std::size_t>(razaoFiltroSondado)) return false;
   limiteDeCortes = cortesSondados;
-  AntesComNaN<T, decrescente> antes;
-  return s.poucosEntram() || ateVoltas(v, v + n, antes, voltasDoFiltro);
+  return s.poucosEntram() ||
+         ateVoltasVetorial<T, decrescente>(v, n, static_cast<std::size_t>(voltasDoFiltro));
 }
 
 // Writes q copies of x from v on, a vector at a time, and returns the slot past them: g++ -O2
