@@ -788,21 +788,17 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
   }
   const std::size_t pequenos = alvo + 1, grandes = n - alvo;
   const std::size_t ponta = std::min(pequenos, grandes);
-  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) && n <= maximoDaRede<T>()) {
-    // So few keys: the generic selection where its branches are predictable, else the network,
-    // which sorts them faster than a selection selects.
-    if (poucasVoltas<T, decrescente>(v, n)) {
+  const bool naRede = n <= maximoDaRede<T>();
+  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) &&
+      (naRede || n <= limiarSelecaoGenerica)) {
+    // So few keys: the network where it takes them and their branches are not predictable, as it
+    // sorts them faster than a selection selects; the generic selection otherwise.
+    if (naRede && !poucasVoltas<T, decrescente>(v, n)) {
+      ordenaComNaN<T, decrescente>(v, n);
+    } else {
       AntesComNaN<T, decrescente> antes;
       selecionaFaixa(v, v + alvo, v + n, antes);
-    } else {
-      ordenaComNaN<T, decrescente>(v, n);
     }
-    return 0;
-  }
-  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) && n <= limiarSelecaoGenerica) {
-    // More keys than the network takes, but still few: the generic selection.
-    AntesComNaN<T, decrescente> antes;
-    selecionaFaixa(v, v + alvo, v + n, antes);
     return 0;
   }
   // A rank this near an end is filtered in one scan whatever the keys; further in, the probe
