@@ -19,21 +19,18 @@
 namespace cap4_ordenacaointerna::rapido {
 
 /// Tells whether [lo, hi) is descending: one scan that stops at the first element out of step.
-/// Cheap elements are judged larguraFiltro pairs at a time by a count of the pairs out of step,
-/// which compilers vectorize; the stretch that holds one is judged again pair by pair.
+/// Cheap elements are judged larguraFiltro pairs at a time (algumNoTrecho); the stretch that
+/// holds one out of step is judged again pair by pair.
 template <class It, class Menor>
 bool descendente(It lo, It hi, Menor& menor) {
   using V = typename std::iterator_traits<It>::value_type;
   if (hi - lo < 2) return true;
   It i = lo + 1;
   if constexpr (barato<V>) {
-    while (hi - i >= larguraFiltro) {  // [lo, i) descending
-      unsigned subidas = 0;
-      for (int j = 0; j < larguraFiltro; ++j)
-        subidas += menor(i[j - 1], i[j]) ? 1u : 0u;
-      if (subidas != 0) break;
+    while (hi - i >= larguraFiltro &&  // [lo, i) descending
+           !algumNoTrecho<sizeof(V), larguraFiltro>(
+               [&](int j) { return static_cast<bool>(menor(i[j - 1], i[j])); }))
       i += larguraFiltro;
-    }
   }
   while (i != hi && !menor(*(i - 1), *i))
     ++i;  // [lo, i) descending
