@@ -1,12 +1,18 @@
 /// @file
 /// ORDENACAOINTERNA_EM_LINHA: a function of the fast path's inner loops that the compiler must
-/// inline.
+/// inline; ORDENACAOINTERNA_DESENROLA_TRECHO: a loop over one stretch of larguraFiltro elements
+/// that it must unroll.
 ///
 /// Design: g++ and clang weigh inlining against the size of the translation unit; in a program
 /// that instantiates the fast path for many types they left the block partition's judging loop
 /// out of line (192 copies in the benchmark grid, at -O2 and at -O3), and the call then costs more
 /// than the judgement of a key. The attribute makes the choice for them where it is known to pay;
-/// a compiler without it gets a plain inline.
+/// a compiler without it gets a plain inline. Likewise g++ -O2 left the scan of a stretch that
+/// stops at the first hit rolled up, testing at every element what the order asks of the
+/// threshold alone (a NaN-aware order on doubles: whether the threshold is NaN), which -O3 hoists;
+/// unrolled, the test is made once a stretch. 1000 doubles under such an order, the smallest
+/// found by the filter at -O2: 0.72 -> 0.18 us in order, 0.66 -> 0.35 at random
+/// (std::partial_sort 0.35 and 0.42). A compiler without the pragma leaves the loop as it is.
 #ifndef ORDENACAOINTERNA_RAPIDO_EMLINHA_H
 #define ORDENACAOINTERNA_RAPIDO_EMLINHA_H
 
@@ -14,6 +20,12 @@
 #define ORDENACAOINTERNA_EM_LINHA [[gnu::always_inline]] inline
 #else
 #define ORDENACAOINTERNA_EM_LINHA inline
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define ORDENACAOINTERNA_DESENROLA_TRECHO _Pragma("GCC unroll 16")
+#else
+#define ORDENACAOINTERNA_DESENROLA_TRECHO
 #endif
 
 #endif

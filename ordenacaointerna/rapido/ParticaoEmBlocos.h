@@ -42,7 +42,7 @@ constexpr bool barato = std::is_arithmetic<T>::value || std::is_pointer<T>::valu
 /// for larger ones, a scan that stops at the first that holds, whose branch is then predictable
 /// (neither is vectorized there: on 10^5 random keys the count took 1.2 to 2 times the scan for
 /// int64 and for doubles under a NaN-aware order, and the scan 3 times the count for int32 and
-/// float at -O2). At most largura judgements.
+/// float at -O2), unrolled (EmLinha.h says why). At most largura judgements.
 template <std::size_t bytes, int largura, class Julga>
 ORDENACAOINTERNA_EM_LINHA bool algumNoTrecho(Julga julga) {
   if constexpr (bytes <= 4) {
@@ -51,6 +51,8 @@ ORDENACAOINTERNA_EM_LINHA bool algumNoTrecho(Julga julga) {
       quantos += julga(j) ? 1u : 0u;
     return quantos != 0;
   } else {
+    static_assert(largura <= 16, "ORDENACAOINTERNA_DESENROLA_TRECHO unrolls 16");
+    ORDENACAOINTERNA_DESENROLA_TRECHO
     for (int j = 0; j < largura; ++j)
       if (julga(j)) return true;
     return false;
