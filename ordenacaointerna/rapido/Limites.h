@@ -256,8 +256,10 @@ constexpr std::size_t limiarEscalarVetorial = 64;
 /// were sorted by it faster than the generic selection selects them on random keys).
 constexpr std::size_t limiarSelecaoGenerica = 256;
 /// The sample of a vectorized selection over m keys: about sqrt(m) / 2, between these two, so
-/// that its sort stays a small part of the partition it steers.
-constexpr std::size_t minimoAmostraVetorial = 16;
+/// that its sort stays a small part of the partition it steers. At least 32, the network sorting
+/// them: the pivots of 16 left more to partition (1000 int32 at rank 500, -O2: 1.82 us with 16,
+/// 1.56 with 32, 1.76 with 64 at random; 1.9, 1.56 and 1.84 with 2% of the keys exchanged).
+constexpr std::size_t minimoAmostraVetorial = 32;
 constexpr std::size_t maximoAmostraVetorial = 1024;
 /// Keys a vectorized selection partitions per key of the range before the generic selection
 /// takes over the range at hand: random keys use about 1.3.
