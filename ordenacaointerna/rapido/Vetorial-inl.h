@@ -736,16 +736,20 @@ bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas
   for (int c = 0; c < q; ++c)
     padrao[c] = hn::Set(du, bitsDe(distintas.chaves[c]));
   std::size_t quantas[chavesContadas] = {};
+  constexpr std::size_t vetoresContados = 64;
   std::size_t i = 0;
-  for (; i + N <= n; i += N) {
-    const auto x = hn::BitCast(du, hn::LoadU(d, v + i));
-    auto alguma = hn::FirstN(du, 0);
+  while (n - i >= N) {  // v[0, i) counted
+    const std::size_t fim = i + N * std::min(vetoresContados, (n - i) / N);
+    std::size_t contadas = 0;
     for (int c = 0; c < q; ++c) {
-      const auto eh = hn::Eq(x, padrao[c]);
-      alguma = hn::Or(alguma, eh);
-      quantas[c] += hn::CountTrue(du, eh);
+      std::size_t iguais = 0;
+      for (std::size_t j = i; j < fim; j += N)
+        iguais += hn::CountTrue(du, hn::Eq(hn::BitCast(du, hn::LoadU(d, v + j)), padrao[c]));
+      quantas[c] += iguais;
+      contadas += iguais;
     }
-    if (!hn::AllTrue(du, alguma)) return false;
+    if (contadas != fim - i) return false;
+    i = fim;
   }
   for (; i < n; ++i) {
     int c = 0;
