@@ -246,8 +246,9 @@ constexpr std::size_t redeVetores(std::size_t bytes) {
 /// pairs takes the generic path's algorithms, whose branches it makes predictable (there they beat
 /// the network: std::nth_element takes 0.05 us for 100 such int32 keys, the network 0.25).
 constexpr std::size_t voltasPorChave = 8;
-/// A vectorized selection's range of this many keys or fewer is finished by the generic
-/// selection: its block partitions cost less than a sample's sort there.
+/// A vectorized selection's range of this many keys or fewer is finished by the network, which
+/// costs less there than a sample's sort and another pass (a range the budget leaves larger than
+/// the network takes goes to the generic selection).
 constexpr std::size_t limiarEscalarVetorial = 64;
 /// Up to this many keys, a selection the network does not take (64-bit keys past redeVetores
 /// vectors) is the generic selection's: the vectorized one's sample and passes cost more there
