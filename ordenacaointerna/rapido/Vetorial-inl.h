@@ -717,12 +717,13 @@ T* preenche(T* HWY_RESTRICT v, std::size_t q, T x) {
 }
 
 // Sorts v[0, n) when it holds no keys but those of `distintas` (by their bits): one pass that
-// counts each and stops at any other key, then one that writes them in order (keys equivalent
-// under the order, as -0.0 and +0.0, in either order). Returns whether it did. The count goes a
-// block of vetoresContados vectors at a time, each key's over the block in a register; the keys
-// being distinct, the block holds no other when their counts add up to its length. (Counts kept
-// in memory and added to at every vector made each vector wait on the last one's store: 10^6
-// int32 of two keys, -O2, the whole sort 184 us against VQSort's 106.)
+// counts each and stops at the first block holding any other key, then one that writes them in
+// order (keys equivalent under the order, as -0.0 and +0.0, in either order). Returns whether it
+// did. The count goes a block of vetoresContados vectors at a time, each key's over the block in
+// a register; the keys being distinct, the block holds no other when their counts add up to its
+// length. (Counts kept in memory and added to at every vector made each vector wait on the last
+// one's store: 10^6 int32 of two keys, -O2, the whole sort took 176 us that way and takes 107
+// this way, VQSort 99.)
 template <class T, bool decrescente>
 bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas) {
   const hn::ScalableTag<T> d;
