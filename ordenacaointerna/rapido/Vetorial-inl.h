@@ -607,6 +607,14 @@ struct TriagemVetorial {
     }
     return !hn::AllFalse(d, mascara);
   }
+  // i past the whole stretches of [i, hi) with nothing before `limite` (after it, `reversa`):
+  // the loop of the filter's scan (Filtro.h's varreFiltro), in this instruction set.
+  template <class It, class Ordem>
+  It pula(It i, It hi, T limite, Ordem& ordem) const {
+    while (hi - i >= larguraFiltro && !(*this)(i, limite, ordem))
+      i += larguraFiltro;
+    return i;
+  }
 };
 
 // Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
