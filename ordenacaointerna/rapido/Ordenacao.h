@@ -48,15 +48,21 @@ void insercao(It lo, It hi, Menor& menor) {
 }
 
 /// Sorts [lo, hi) by insertion unless that takes more than limiteInsercaoParcial moves; false,
-/// with [lo, hi) still a permutation, when it gave up.
+/// with [lo, hi) still a permutation, when it gave up. It is tried on ranges likely in order, so an
+/// element not before its predecessor costs that one comparison and no move (the insertion's own
+/// comparisons, in its order): taking every element out and back cost a sort of keys 2% out of
+/// place, n = 10^4 and 10^5 at -O2, from 1.6 to 1.4 times pdqsort's time on int32 keys and from
+/// 1.6 to 1.25 on std::string keys.
 template <class It, class Menor>
 bool insercaoLimitada(It lo, It hi, Menor& menor) {
   if (hi - lo < 2) return true;
   comum::OrdemMenor<Menor&> ordem{menor};
   long long movidos = 0;
   for (It i = lo + 1; i != hi; ++i) {  // [lo, i) sorted
+    if (!menor(*i, i[-1])) continue;
     auto x = std::move(*i);
-    const It j = comum::abreEspaco<comum::SemSentinela>(lo, i, x, ordem);
+    *i = std::move(i[-1]);
+    const It j = comum::abreEspaco<comum::SemSentinela>(lo, i - 1, x, ordem);
     *j = std::move(x);
     movidos += i - j;
     if (movidos > limiteInsercaoParcial) return false;
