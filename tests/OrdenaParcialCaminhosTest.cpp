@@ -362,6 +362,38 @@ TEST(OrdenaParcialCaminhos, VectorizedRunScansStayInTheirAllocation) {
   confereCorridas<double>();
 }
 
+// The vectorized path looks for keys all equal by reading the four quarters of the range side by
+// side, then the keys past the last whole vector of each: one key unlike the rest, smaller (so
+// that it must move), at the first and last place of every quarter and of the tail, for lengths
+// with a tail and without, is still found.
+template <class T>
+void confereUmaDiferente(T comum, T diferente) {
+  for (int n : {64, 1000, 1027, 4099}) {
+    const int q = n / 4 / 16 * 16;  // a quarter, in vectors of 16 lanes (the widest's, for 32 bits)
+    for (int onde : {0, q - 1, q, 2 * q - 1, 2 * q, 3 * q - 1, 3 * q, 4 * q - 1, 4 * q, n - 1}) {
+      if (onde < 0 || onde >= n) continue;
+      SCOPED_TRACE("n=" + std::to_string(n) + " at=" + std::to_string(onde));
+      std::vector<T> entrada(static_cast<std::size_t>(n), comum);
+      entrada[static_cast<std::size_t>(onde)] = diferente;
+      std::vector<T> v = entrada;
+      op::ordenaParcial(v.begin(), v.begin() + 1, v.end(), std::less<>());
+      EXPECT_TRUE(teste::mesmaChave(v[0], diferente));
+      EXPECT_TRUE(teste::mesmosBits(entrada, v));
+      v = entrada;
+      op::selecionaNesimo(v.begin(), v.begin() + (n - 1), v.end(), std::greater<>());
+      EXPECT_TRUE(teste::mesmaChave(v[static_cast<std::size_t>(n - 1)], diferente));
+      EXPECT_TRUE(teste::mesmosBits(entrada, v));
+    }
+  }
+}
+
+TEST(OrdenaParcialCaminhos, KeysAllEqualButOneAreNotTakenForAllEqual) {
+  confereUmaDiferente<std::int32_t>(7, -1);
+  confereUmaDiferente<std::uint64_t>(7, 3);
+  confereUmaDiferente<float>(2.5f, -1.0f);
+  confereUmaDiferente<double>(0.0, -1.0);
+}
+
 // Ranges of 128 or fewer take the median of 3 as their pivot: about 12/7 n ln n = 1.19 n lg n
 // comparisons a sort on random keys (measured: 1.16 at n = 100, with the insertion leaves); a
 // pivot that is the least of the three instead costs some 12% more (measured: 1.30).

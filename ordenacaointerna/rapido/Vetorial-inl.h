@@ -617,6 +617,30 @@ struct TriagemVetorial {
   }
 };
 
+// Whether every key of v[0, n) has the bits of v[0], which leaves nothing to move: the four
+// quarters side by side, each a stream of loads the prefetchers follow. corrida's one stream took
+// 10^7 equal int32 1.9 ms in the benchmark grid, this 1.3 (VQSort 1.2; eight streams, 2.3).
+// Other keys differ within a vector or so.
+template <class T>
+bool todasIguais(const T* HWY_RESTRICT v, std::size_t n) {
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  const std::size_t N = hn::Lanes(d);
+  const auto primeira = hn::Set(du, bitsDe(v[0]));
+  const auto difere = [&](std::size_t i) {
+    return hn::Xor(hn::BitCast(du, hn::LoadU(d, v + i)), primeira);
+  };
+  const std::size_t quarto = n / 4 / N * N;
+  for (std::size_t i = 0; i < quarto; i += N) {  // [j quarto, j quarto + i) checked, j < 4
+    const auto todas = hn::Or(hn::Or(difere(i), difere(quarto + i)),
+                              hn::Or(difere(2 * quarto + i), difere(3 * quarto + i)));
+    if (!hn::AllTrue(du, hn::Eq(todas, hn::Zero(du)))) return false;
+  }
+  for (std::size_t i = 4 * quarto; i < n; ++i)
+    if (bitsDe(v[i]) != bitsDe(v[0])) return false;
+  return true;
+}
+
 // Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
 // the order asked (no key comes before the one before it) or, `descendente`, against it (no key
 // comes before the one after it). NaN is after every number.
@@ -799,7 +823,7 @@ Sonda sondaChaves(const T* HWY_RESTRICT v, std::size_t n, Distintas<T>& distinta
 template <class T, bool decrescente>
 std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo,
                                std::size_t orcamento) {
-  if (corrida<T, decrescente, false>(v, n)) return 0;  // in order already
+  if (todasIguais(v, n) || corrida<T, decrescente, false>(v, n)) return 0;  // in order already
   if (corrida<T, decrescente, true>(v, n)) {
     const std::size_t ponta = std::min(alvo + 1, n - alvo);
     if (ponta <= pontaFiltradaVetorial<T>(n)) {
@@ -851,7 +875,7 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
 template <class T, bool decrescente>
 std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k,
                                    std::size_t orcamento) {
-  if (corrida<T, decrescente, false>(v, n)) return 0;  // in order already
+  if (todasIguais(v, n) || corrida<T, decrescente, false>(v, n)) return 0;  // in order already
   if (corrida<T, decrescente, true>(v, n)) {
     if (2 * k <= n) {
       trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
