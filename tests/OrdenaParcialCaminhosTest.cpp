@@ -529,31 +529,40 @@ TEST(OrdenaParcialCaminhos, NearlySortedScanJudgesEachStretchOnce) {
 
 // A range with more out of place than the nearly sorted path takes is given up early in the
 // scan, as soon as what it set aside outgrows its share of the range scanned: here keys in order
-// but for a pair exchanged in every 40, 5% out of place throughout, which a scan that ran to its
-// limit (128 set aside) would follow for some 2500 keys, and this one follows for some 200. The
-// sort and the selection then cost what they cost alone, give or take a small part of n.
+// but for a pair exchanged in every 40, 5% out of place throughout. At n = 10^4 a scan that ran to
+// its limit (128 set aside) would follow them for some 2500 keys, and this one follows them for
+// some 200, within n / 16 comparisons of the sort or the selection alone. At n = 1000 a
+// selection's limit is the slack itself (8): that slack cost 320 comparisons more than the
+// selection alone, and a quarter of the limit as the slack costs 134 (the scan's stretches judged
+// again among them), within n / 5.
 TEST(OrdenaParcialCaminhos, NearlySortedScanGivesUpEarly) {
-  const int n = 10000;
-  std::vector<int> chaves(static_cast<std::size_t>(n));
-  std::iota(chaves.begin(), chaves.end(), 0);
-  for (std::size_t i = 0; i + 40 <= chaves.size(); i += 40)
-    std::swap(chaves[i + 5], chaves[i + 25]);
-  long long comparacoes = 0;
-  auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
-  for (bool selecao : {false, true}) {
-    SCOPED_TRACE(selecao ? "selecionaNesimo" : "ordenaParcial");
+  struct Caso {
+    int n;
+    bool selecao;
+    int alemDoAlgoritmo;  // the comparisons allowed beyond the sort's or the selection's
+  };
+  for (Caso caso : {Caso{10000, false, 10000 / 16}, Caso{10000, true, 10000 / 16},
+                    Caso{1000, true, 1000 / 5}}) {
+    const int n = caso.n;
+    SCOPED_TRACE(std::string(caso.selecao ? "selecionaNesimo" : "ordenaParcial") +
+                 " n=" + std::to_string(n));
+    std::vector<int> chaves(static_cast<std::size_t>(n));
+    std::iota(chaves.begin(), chaves.end(), 0);
+    for (std::size_t i = 0; i + 40 <= chaves.size(); i += 40)
+      std::swap(chaves[i + 5], chaves[i + 25]);
+    long long comparacoes = 0;
+    auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
     std::vector<int> v = chaves;
-    comparacoes = 0;
-    selecionaOuOrdena(selecao, v, menor);
+    selecionaOuOrdena(caso.selecao, v, menor);
     const long long nossas = comparacoes;
     v = chaves;
     comparacoes = 0;
-    if (selecao) {
+    if (caso.selecao) {
       cap4_ordenacaointerna::rapido::selecionaFaixa(v.begin(), v.begin() + n / 2, v.end(), menor);
     } else {
       cap4_ordenacaointerna::rapido::ordenaFaixa(v.begin(), v.end(), menor);
     }
-    EXPECT_LE(nossas, comparacoes + n / 16);
+    EXPECT_LE(nossas, comparacoes + caso.alemDoAlgoritmo);
   }
 }
 

@@ -8,9 +8,9 @@
 /// element still follows the one kept before it: the last one kept is set aside, and the element
 /// kept) or the element is too small (it is set aside); two kept elements are all the scan needs
 /// to remember. The scan gives up once more than its `limite` would be set aside, or more than
-/// the limit's share of the part scanned and folgaForaDeOrdem besides, so a range that is not
-/// nearly in order costs it about two comparisons for each one set aside (random keys: within the
-/// first 2 folgaForaDeOrdem elements or so), and one out of order throughout is given up early.
+/// the limit's share of the part scanned and a slack besides, so a range that is not
+/// nearly in order costs it about two comparisons for each one set aside (random keys: within
+/// twice the slack or so), and one out of order throughout is given up early.
 /// Within a run of kept elements, cheap ones are judged a stretch at a time. Otherwise the ones
 /// set aside go into a buffer on the stack, the stretches between them close up, the buffer is
 /// sorted (Ordenacao.h), and a merge from the back puts each into place, found by a binary
@@ -78,6 +78,13 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
   const D m = hi - lo;
   if (m < 2) return true;
   if (limite > capacidade) limite = capacidade;
+  // The slack over the limit's share: folgaForaDeOrdem, or a quarter of the limit where that is
+  // less. Where the limit is folgaForaDeOrdem itself (a sort of up to some 300 elements, a
+  // selection of up to some 1100), the full slack followed random two-valued keys for some 36
+  // elements, their branches unpredictable (a quarter of a sort of 100), and keys 2% out of place
+  // for two thirds of 1000 (0.35 of a 1.25 us selection). In the benchmark grid at n = 100 and
+  // 1000 this took the generic path's cases behind from 602 to 496, no shape's median 2% slower.
+  const D folga = limite / 4 < folgaForaDeOrdem ? limite / 4 : folgaForaDeOrdem;
   // The scan: *ultimo the last element kept, *penultimo the one kept before it (none when
   // penultimo == hi); fora[0, q) the positions set aside, q <= limite.
   D fora[capacidade > 0 ? capacidade : 1];
@@ -116,7 +123,7 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
       // little slack): not nearly in order, and the sooner that is known the less the scan
       // costs (10^4 keys 5% out of place throughout were followed for some 2500 keys to the
       // limit, and are given up after some 200).
-      if (q == limite || q * m > folgaForaDeOrdem * m + limite * (i - lo)) return false;
+      if (q == limite || q * m > folga * m + limite * (i - lo)) return false;
       seguidos = 0;
       if (penultimo == hi || !menor(*i, *penultimo)) {
         fora[q++] = ultimo - lo;
