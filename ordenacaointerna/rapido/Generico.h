@@ -74,25 +74,31 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
   const auto ponta = pequenos < grandes ? pequenos : grandes;
   const bool semSonda = ponta <= pontaFiltrada(n) && 2 * ponta <= n;
   const bool perto = ponta <= n / razaoFiltroSondado;
+  auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
+  const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
+  // The scan for a descending input stops at its first ascent, and comes before the probe, which
+  // a descending input passes, and the count of turns, which reads it to the end (10^5 doubles
+  // at rank 1000: 181 us, against 78 for std::nth_element).
+  if (semSonda || perto) {
+    if (pequenos <= grandes ? descendente(primeiro, ultimo, menor)
+                            : descendente(rprimeiro, rultimo, maior)) {
+      if (pequenos <= grandes) {
+        trocaPontas(primeiro, pequenos, ultimo);
+      } else {
+        trocaPontas(rprimeiro, grandes, rultimo);
+      }
+      return;
+    }
+  }
   const bool filtra = semSonda || (perto && (sonda(primeiro, ultimo, menor).poucosEntram() ||
                                              ateVoltas(primeiro, ultimo, menor, voltasDoFiltro)));
   const long long limiteDeCortes = semSonda ? 0 : cortesSondados;
   if (filtra && pequenos <= grandes) {
-    if (descendente(primeiro, ultimo, menor)) {
-      trocaPontas(primeiro, pequenos, ultimo);
-    } else {
-      filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);
-    }
+    filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);
     return;
   }
   if (filtra) {
-    auto maior = [&menor](const auto& a, const auto& b) { return menor(b, a); };
-    const std::reverse_iterator<It> rprimeiro(ultimo), rultimo(primeiro);
-    if (descendente(rprimeiro, rultimo, maior)) {
-      trocaPontas(rprimeiro, grandes, rultimo);
-    } else {
-      filtraMenores(rprimeiro, grandes, rultimo, maior, TriagemEscalar(), limiteDeCortes);
-    }
+    filtraMenores(rprimeiro, grandes, rultimo, maior, TriagemEscalar(), limiteDeCortes);
     return;
   }
   if (!ordenaSePreOrdenado(primeiro, ultimo, menor, razaoForaDeOrdemSelecao))
