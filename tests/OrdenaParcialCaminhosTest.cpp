@@ -365,12 +365,20 @@ TEST(OrdenaParcialCaminhos, VectorizedRunScansStayInTheirAllocation) {
 // The vectorized path looks for keys all equal by reading the four quarters of the range side by
 // side, then the keys past the last whole vector of each: one key unlike the rest, smaller (so
 // that it must move), at the first and last place of every quarter and of the tail, for lengths
-// with a tail and without, is still found.
+// with a tail and without and vectors of 16, 32 and 64 bytes, is still found.
 template <class T>
 void confereUmaDiferente(T comum, T diferente) {
   for (int n : {64, 1000, 1027, 4099}) {
-    const int q = n / 4 / 16 * 16;  // a quarter, in vectors of 16 lanes (the widest's, for 32 bits)
-    for (int onde : {0, q - 1, q, 2 * q - 1, 2 * q, 3 * q - 1, 3 * q, 4 * q - 1, 4 * q, n - 1}) {
+    std::vector<int> lugares = {0, n - 1};
+    for (int bytes : {16, 32, 64}) {
+      const int lanes = bytes / static_cast<int>(sizeof(T));
+      const int q = n / 4 / lanes * lanes;  // a quarter, in whole vectors
+      for (int j = 1; j <= 4; ++j) {
+        lugares.push_back(j * q - 1);
+        lugares.push_back(j * q);
+      }
+    }
+    for (int onde : lugares) {
       if (onde < 0 || onde >= n) continue;
       SCOPED_TRACE("n=" + std::to_string(n) + " at=" + std::to_string(onde));
       std::vector<T> entrada(static_cast<std::size_t>(n), comum);
