@@ -80,13 +80,12 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
   // a descending input passes, and the count of turns, which reads it to the end (10^5 doubles
   // at rank 1000: 181 us, against 78 for std::nth_element).
   if (semSonda || perto) {
-    if (pequenos <= grandes ? descendente(primeiro, ultimo, menor)
-                            : descendente(rprimeiro, rultimo, maior)) {
-      if (pequenos <= grandes) {
-        trocaPontas(primeiro, pequenos, ultimo);
-      } else {
-        trocaPontas(rprimeiro, grandes, rultimo);
-      }
+    if (pequenos <= grandes && descendente(primeiro, ultimo, menor)) {
+      trocaPontas(primeiro, pequenos, ultimo);
+      return;
+    }
+    if (grandes < pequenos && descendente(rprimeiro, rultimo, maior)) {
+      trocaPontas(rprimeiro, grandes, rultimo);
       return;
     }
   }
