@@ -574,6 +574,36 @@ TEST(OrdenaParcialCaminhos, NearlySortedScanGivesUpEarly) {
   }
 }
 
+// ordenaParcial of a small k (at most n / razaoKForaDeOrdem) allows the nearly sorted path only a
+// selection's share out of place: keys in order but for 20 pairs exchanged far apart, 40 out of
+// place, more than a selection's limit at n = 4096 (32) and fewer than a sort's (128). At
+// k = n / 10 a selection and a sort of k take the place of the sort of the whole (at n = 1000,
+// 2% out of place, int32 under a lambda: 1.2 us against 2.3), which leaves the pairs past k as
+// they were; at k = n / 2 the whole is sorted. Both paths (the vectorized one sorts the whole
+// anyway at n = 1000 and k = n / 10, so n is 4096).
+TEST(OrdenaParcialCaminhos, SmallKOfANearlySortedRangeIsNotSortedWhole) {
+  const int n = 4096;
+  std::vector<int> quase(static_cast<std::size_t>(n));
+  std::iota(quase.begin(), quase.end(), 0);
+  for (std::size_t t = 0; t < 20; ++t)
+    std::swap(quase[200 * t + 10], quase[200 * t + 110]);
+  auto lambda = [](int a, int b) { return a < b; };
+  for (bool vetorial : {false, true}) {
+    for (int k : {n / 10, n / 2}) {
+      SCOPED_TRACE(std::string(vetorial ? "std::less<>" : "lambda") + " k=" + std::to_string(k));
+      std::vector<int> v = quase;
+      if (vetorial) {
+        op::ordenaParcial(v.begin(), v.begin() + k, v.end(), std::less<>());
+      } else {
+        op::ordenaParcial(v.begin(), v.begin() + k, v.end(), lambda);
+      }
+      EXPECT_TRUE(std::is_sorted(v.begin(), v.begin() + k));
+      const bool pequeno = k <= n / cap4_ordenacaointerna::rapido::razaoKForaDeOrdem;
+      EXPECT_EQ(std::is_sorted(v.begin() + k, v.end()), !pequeno);
+    }
+  }
+}
+
 // Once a run's budget refuses a charge, it refuses every later one, however small: the bounds
 // count on no partition after the first refused.
 TEST(OrdenaParcialCaminhos, RefusedBudgetChargeRefusesEveryLaterOne) {

@@ -24,12 +24,14 @@
 namespace cap4_ordenacaointerna::rapido {
 
 /// The generic ordenaParcial past the filter's k: an input in order, reversed or nearly in order
-/// is sorted whole in O(n), which no k needs less of; a k near n sorts the whole range; any other
+/// is sorted whole in O(n) (with fewer out of place allowed for a small k, which a selection and a
+/// sort of k serve sooner: razaoForaDeOrdemParcial); a k near n sorts the whole range; any other
 /// a selection of the k-th and a sort of the k - 1 before it.
 template <class It, class Menor>
 void ordenaParcialSemFiltro(It primeiro, typename std::iterator_traits<It>::difference_type k,
                             It ultimo, Menor& menor) {
-  if (ordenaSePreOrdenado(primeiro, ultimo, menor)) return;
+  if (ordenaSePreOrdenado(primeiro, ultimo, menor, razaoForaDeOrdemParcial(ultimo - primeiro, k)))
+    return;
   if (ordenaTudo(ultimo - primeiro, k)) {
     ordenaFaixa(primeiro, ultimo, menor);
     return;

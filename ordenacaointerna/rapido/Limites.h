@@ -91,6 +91,16 @@ constexpr long long razaoForaDeOrdem = 32;
 /// an element, so past m / 128 of them selecting is cheaper (measured on int32 and double keys 2%
 /// out of place: at n = 1000, 20 set aside, the sort took 1.9 us and a selection 1.1).
 constexpr long long razaoForaDeOrdemSelecao = 128;
+/// ordenaParcial of k <= m / razaoKForaDeOrdem of m elements takes the selection's ratio too: the
+/// nearly sorted path sorts the whole, and a selection and a sort of the k - 1 before the k-th do
+/// less (keys in order but for pairs exchanged, 2% out of place, k = m / 10, under a lambda, from
+/// m = 500 to 4096: a selection's ratio takes 0.60-0.69 of the time on int32 keys, 0.59-0.82 on
+/// double, 0.87-1.05 on std::string). At k = m / 4 the sort of the whole is as often the cheaper.
+constexpr long long razaoKForaDeOrdem = 10;
+/// The ratio of the nearly sorted path's limit for ordenaParcial of k of m elements.
+constexpr long long razaoForaDeOrdemParcial(long long m, long long k) {
+  return k <= m / razaoKForaDeOrdem ? razaoForaDeOrdemSelecao : razaoForaDeOrdem;
+}
 /// The elements set aside the nearly sorted path allows at any size, and beyond its limit's share
 /// of the range scanned so far, so that a few (a key moved to the front of 100) do not make it
 /// give up.

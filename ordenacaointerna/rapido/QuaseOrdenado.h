@@ -162,8 +162,8 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
 
 /// Sorts [lo, hi) and returns true when it is in order, reversed (one scan and a reversal), or
 /// nearly in order, at most limiteForaDeOrdem(m, razao) of its m elements out of place
-/// (razaoForaDeOrdem for a sort, razaoForaDeOrdemSelecao for a selection, which has less to
-/// spare); returns false, with [lo, hi) as it was, otherwise. At most
+/// (razaoForaDeOrdem for a sort, razaoForaDeOrdemSelecao for a selection or a partial sort of a
+/// small k, which have less to spare); returns false, with [lo, hi) as it was, otherwise. At most
 /// maximoDeComparacoesPreOrdenado(m) comparisons.
 /// A range that starts by a descent is scanned for a descent first; one that starts with equal
 /// keys only after the scan for order has failed, as it may be in order (all its keys equal, which
