@@ -604,6 +604,29 @@ TEST(OrdenaParcialCaminhos, SmallKOfANearlySortedRangeIsNotSortedWhole) {
   }
 }
 
+// A selection at a rank near an end of an organ pipe (up to a peak, then down) filters without
+// counting the range's turns first: the probe's pairs turn once and so do its first
+// inicioDaVolta elements. The filter alone makes some 1.3n comparisons; the count of turns read
+// all n before it (2.2n in all). Random keys keep the count, which gives them up within a few
+// elements.
+TEST(OrdenaParcialCaminhos, SelectionNearTheEndOfAnOrganPipeSkipsTheCountOfTurns) {
+  for (int n : {1000, 100000}) {
+    const auto k = static_cast<int>(std::sqrt(n));
+    SCOPED_TRACE("n=" + std::to_string(n) + " k=" + std::to_string(k));
+    std::vector<int> v(static_cast<std::size_t>(n));
+    const int pico = 2 * n / 5;
+    for (int i = 0; i < n; ++i)
+      v[static_cast<std::size_t>(i)] = i < pico ? i : n - i;
+    std::vector<int> esperado = v;
+    std::sort(esperado.begin(), esperado.end());
+    long long comparacoes = 0;
+    op::selecionaNesimo(v.begin(), v.begin() + (k - 1), v.end(),
+                        [&comparacoes](int a, int b) { return ++comparacoes, a < b; });
+    EXPECT_EQ(v[static_cast<std::size_t>(k - 1)], esperado[static_cast<std::size_t>(k - 1)]);
+    EXPECT_LE(comparacoes, 3 * static_cast<long long>(n) / 2);
+  }
+}
+
 // Once a run's budget refuses a charge, it refuses every later one, however small: the bounds
 // count on no partition after the first refused.
 TEST(OrdenaParcialCaminhos, RefusedBudgetChargeRefusesEveryLaterOne) {

@@ -61,6 +61,7 @@ struct Sonda {
   long long pares = 0;        ///< pairs compared
   long long foraDeOrdem = 0;  ///< pairs whose second element comes before the first
   long long iguais = 0;       ///< pairs of equivalent elements
+  long long voltas = 0;       ///< unequal pairs going the other way of the unequal one before
 
   /// Whether the range looks nearly in order: at most one pair in 8 out of order (random keys:
   /// about half of them; a periodic range, whose pairs fall at every phase, looks random too).
@@ -69,6 +70,9 @@ struct Sonda {
   /// or a quarter of the pairs are equal (many keys repeat, and keys equal to the filter's
   /// threshold never enter).
   bool poucosEntram() const { return quaseOrdenado() || (pares >= 2 && 4 * iguais >= pares); }
+  /// Whether the pairs go one way and then perhaps the other, as an organ pipe's or two runs' do
+  /// (random keys: 1 in 8).
+  bool umaVolta() const { return pares >= 2 && voltas <= 1; }
 };
 
 /// Probes [lo, hi) with up to paresDaSonda pairs (Sonda), handing each pair to `visita` too. At
@@ -83,13 +87,21 @@ Sonda sonda(It lo, It hi, Menor& menor, Visita visita) {
   s.pares = pares;
   const D passo = m / pares, distancia = passo / 2;
   Sorteio sorteio(static_cast<std::uint64_t>(m));
+  int sentido = 0;  // the last unequal pair's: -1 out of order, 1 in order, 0 none yet
   for (D j = 0; j < pares; ++j) {
     const It a = lo + (j * passo + sorteio.abaixoDe(passo - distancia));
     visita(*a, a[distancia]);
+    int este = 1;
     if (menor(a[distancia], *a)) {
       ++s.foraDeOrdem;
+      este = -1;
     } else if (!menor(*a, a[distancia])) {
       ++s.iguais;
+      este = 0;
+    }
+    if (este != 0) {
+      s.voltas += sentido == -este ? 1 : 0;
+      sentido = este;
     }
   }
   return s;

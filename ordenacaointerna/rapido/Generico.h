@@ -91,8 +91,13 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
       return;
     }
   }
-  const bool filtra = semSonda || (perto && (sonda(primeiro, ultimo, menor).poucosEntram() ||
-                                             ateVoltas(primeiro, ultimo, menor, voltasDoFiltro)));
+  bool filtra = semSonda;
+  if (!semSonda && perto) {
+    const Sonda s = sonda(primeiro, ultimo, menor);
+    const It inicio = n < inicioDaVolta ? ultimo : primeiro + inicioDaVolta;
+    filtra = s.poucosEntram() || (s.umaVolta() && ateVoltas(primeiro, inicio, menor, 1)) ||
+             ateVoltas(primeiro, ultimo, menor, voltasDoFiltro);
+  }
   const long long limiteDeCortes = semSonda ? 0 : cortesSondados;
   if (filtra && pequenos <= grandes) {
     filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);
