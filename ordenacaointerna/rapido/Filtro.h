@@ -56,7 +56,8 @@ struct TriagemEscalar {
 };
 
 /// What a probe of a range found: of `pares` pairs of elements drawn half a stretch apart, one
-/// pair in each of `pares` stretches, how many were out of order and how many equal.
+/// pair in each of `pares` stretches, how many were out of order, how many equal, and how often
+/// one went the other way of the one before.
 struct Sonda {
   long long pares = 0;        ///< pairs compared
   long long foraDeOrdem = 0;  ///< pairs whose second element comes before the first
