@@ -101,7 +101,9 @@ constexpr long long razaoForaDeOrdemSelecao = 128;
 /// nearly sorted path sorts the whole, and a selection and a sort of the k - 1 before the k-th do
 /// less (keys in order but for pairs exchanged, 2% out of place, k = m / 10, under a lambda, from
 /// m = 500 to 4096: a selection's ratio takes 0.60-0.69 of the time on int32 keys, 0.59-0.82 on
-/// double, 0.87-1.05 on std::string). At k = m / 4 the sort of the whole is as often the cheaper.
+/// double, 0.87-1.05 on std::string). Just past the selection's limit, where the scan gives up
+/// part way (10 of 1000 out of place), it costs more: 1.22 times on double, 1.06 on int32. At
+/// k = m / 4 the sort of the whole is as often the cheaper.
 constexpr long long razaoKForaDeOrdem = 10;
 /// The ratio of the nearly sorted path's limit for ordenaParcial of k of m elements.
 constexpr long long razaoForaDeOrdemParcial(long long m, long long k) {
