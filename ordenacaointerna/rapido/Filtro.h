@@ -76,6 +76,19 @@ struct Sonda {
   bool umaVolta() const { return pares >= 2 && voltas <= 1; }
 };
 
+/// Whether the filter is likely to pay at a rank past the always-filtered end that the probe `s`
+/// of m elements was asked about: few would enter (Sonda::poucosEntram), or the range turns at
+/// most voltasDoFiltro times, as `ateVoltas(j, limite)` tells of its first j elements. That count
+/// reads a range of so few turns to its end, as the filter then does again; where the probe's
+/// pairs turn at most once (Sonda::umaVolta) and so do the first inicioDaVolta elements, the
+/// filter goes ahead without it.
+template <class ContaVoltas>
+bool filtroCompensa(const Sonda& s, long long m, ContaVoltas ateVoltas) {
+  if (s.poucosEntram()) return true;
+  if (s.umaVolta() && ateVoltas(m < inicioDaVolta ? m : inicioDaVolta, 1LL)) return true;
+  return ateVoltas(m, voltasDoFiltro);
+}
+
 /// Probes [lo, hi) with up to paresDaSonda pairs (Sonda), handing each pair to `visita` too. At
 /// most 2 paresDaSonda comparisons.
 template <class It, class Menor, class Visita>

@@ -91,13 +91,11 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
       return;
     }
   }
-  bool filtra = semSonda;
-  if (!semSonda && perto) {
-    const Sonda s = sonda(primeiro, ultimo, menor);
-    const It inicio = n < inicioDaVolta ? ultimo : primeiro + inicioDaVolta;
-    filtra = s.poucosEntram() || (s.umaVolta() && ateVoltas(primeiro, inicio, menor, 1)) ||
-             ateVoltas(primeiro, ultimo, menor, voltasDoFiltro);
-  }
+  const bool filtra =
+      semSonda ||
+      (perto && filtroCompensa(sonda(primeiro, ultimo, menor), n, [&](auto j, long long limite) {
+         return ateVoltas(primeiro, primeiro + j, menor, limite);
+       }));
   const long long limiteDeCortes = semSonda ? 0 : cortesSondados;
   if (filtra && pequenos <= grandes) {
     filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);

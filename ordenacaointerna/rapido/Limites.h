@@ -65,8 +65,8 @@ constexpr long long voltasDoFiltro = 4;
 /// The count of turns reads a range of so few to its end, as the filter then does again (an organ
 /// pipe's selection at rank sqrt(n) made 2.2n comparisons, ordenaParcial's filter 1.35n). Where
 /// the probe's pairs turn at most once (Sonda::umaVolta) and so do the first inicioDaVolta
-/// elements, which random keys almost never do (they turn at 2 pairs in 3), the generic selection
-/// filters without the count, the filter's cuts bounding what it costs should more enter.
+/// elements, which random keys almost never do (they turn at 2 pairs in 3), both paths filter
+/// without the count (filtroCompensa), the filter's cuts bounding what it costs should more enter.
 constexpr long long inicioDaVolta = 64;
 /// Up to this k the filter keeps the k smallest in order, an insertion step for each element that
 /// enters, instead of cutting 2k candidates back to k: on random int keys at n = 1000 to 10^6 the

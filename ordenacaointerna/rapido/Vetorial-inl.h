@@ -728,8 +728,10 @@ bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, cons
   if (ponta <= pontaFiltradaVetorial<T>(n)) return true;
   if (ponta > n / static_cast<std::size_t>(razaoFiltroSondado)) return false;
   limiteDeCortes = cortesSondados;
-  return s.poucosEntram() ||
-         ateVoltasVetorial<T, decrescente>(v, n, static_cast<std::size_t>(voltasDoFiltro));
+  return filtroCompensa(s, static_cast<long long>(n), [v](long long j, long long limite) {
+    return ateVoltasVetorial<T, decrescente>(v, static_cast<std::size_t>(j),
+                                             static_cast<std::size_t>(limite));
+  });
 }
 
 // Writes q copies of x from v on, a vector at a time, and returns the slot past them: g++ -O2
