@@ -402,6 +402,66 @@ TEST(OrdenaParcialCaminhos, KeysAllEqualButOneAreNotTakenForAllEqual) {
   confereUmaDiferente<double>(0.0, -1.0);
 }
 
+// An input already in order is left as it is, bit for bit. Up to limiarFiltroPorInsercao the
+// filter takes it without a check for a run first: nothing enters, and equivalent keys (zeros of
+// both signs, NaN of other payloads, which the vectorized path puts after every number) stay where
+// they are. Further in, the vectorized path looks for the run first, as the filter's cuts would
+// move repeated keys.
+template <class T>
+void confereEmOrdem(const char* nome, const std::vector<T>& entrada,
+                    std::initializer_list<int> ks) {
+  const auto n = static_cast<std::ptrdiff_t>(entrada.size());
+  const auto comoEstava = [&entrada](const std::vector<T>& v) {
+    return std::memcmp(v.data(), entrada.data(), entrada.size() * sizeof(T)) == 0;
+  };
+  for (int k : ks) {
+    SCOPED_TRACE(std::string(nome) + " n=" + std::to_string(n) + " k=" + std::to_string(k));
+    std::vector<T> v = entrada;
+    op::ordenaParcial(v.begin(), v.begin() + k, v.end(), std::less<>());
+    EXPECT_TRUE(comoEstava(v));
+    v = entrada;
+    op::selecionaNesimo(v.begin(), v.begin() + (k - 1), v.end(), std::less<>());
+    EXPECT_TRUE(comoEstava(v));
+    v = entrada;
+    op::selecionaNesimo(v.begin(), v.begin() + (n - k), v.end(), std::less<>());
+    EXPECT_TRUE(comoEstava(v));
+  }
+}
+
+TEST(OrdenaParcialCaminhos, InputInOrderIsLeftAsItIs) {
+  const int n = 1000;
+  const auto nan = [](std::uint64_t carga) {
+    double x = std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof x);
+    bits |= carga;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+  };
+  std::vector<double> crescente, zeros, nans;
+  for (int i = 0; i < n; ++i) {
+    const double zero = i % 3 == 0 ? -0.0 : 0.0;
+    crescente.push_back(i < n / 4 ? zero : i + 8 < n ? i : nan(static_cast<std::uint64_t>(i)));
+    zeros.push_back(zero);
+    nans.push_back(nan(static_cast<std::uint64_t>(i % 7)));
+  }
+  const std::pair<const char*, const std::vector<double>*> entradas[] = {
+      {"ascending", &crescente}, {"zeros", &zeros}, {"NaN", &nans}};
+  for (const auto& [nome, entrada] : entradas)
+    confereEmOrdem(nome, *entrada, {1, 10, static_cast<int>(op::rapido::limiarFiltroPorInsercao)});
+#if ORDENACAOINTERNA_COM_HIGHWAY
+  // Keys in order, each three times, at a k the vectorized filter takes with its cuts, whose
+  // first selection, of 2k keys, samples its pivot (2k >= limiarAmostra).
+  const int grande = 1000000;
+  std::vector<std::int64_t> repetidas;
+  for (int i = 0; i < grande; ++i)
+    repetidas.push_back(i / 3);
+  const int k = grande / static_cast<int>(op::rapido::razaoFiltroVetorial(8));
+  ASSERT_GE(2 * k, op::rapido::limiarAmostra);
+  confereEmOrdem("repeated", repetidas, {k});
+#endif
+}
+
 // Ranges of 128 or fewer take the median of 3 as their pivot: about 12/7 n ln n = 1.19 n lg n
 // comparisons a sort on random keys (measured: 1.16 at n = 100, with the insertion leaves); a
 // pivot that is the least of the three instead costs some 12% more (measured: 1.30).

@@ -825,18 +825,29 @@ Sonda sondaChaves(const T* HWY_RESTRICT v, std::size_t n, Distintas<T>& distinta
 template <class T, bool decrescente>
 std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo,
                                std::size_t orcamento) {
-  if (todasIguais(v, n) || corrida<T, decrescente, false>(v, n)) return 0;  // in order already
+  const std::size_t pequenos = alvo + 1, grandes = n - alvo;
+  const std::size_t ponta = std::min(pequenos, grandes);
+  // A rank this near an end is filtered in one scan whatever the keys (filtraPonta); further in,
+  // the probe tells first whether the keys are two (sorted in two passes) or few enough would
+  // enter.
+  const bool perto = ponta <= pontaFiltradaVetorial<T>(n);
+  if (todasIguais(v, n)) return 0;
+  // Up to limiarFiltroPorInsercao, the filter's scan costs an input in order no more than the
+  // check for one, and leaves it as it is, as nothing enters; the check would read an organ
+  // pipe's rising half before the scan reads it again (10^7 doubles, k = 1: 1.5 passes over
+  // memory, std::partial_sort's one). The cuts of a larger k would move repeated keys.
+  const bool semCorrida = perto && ponta <= static_cast<std::size_t>(limiarFiltroPorInsercao);
+  if (!semCorrida && corrida<T, decrescente, false>(v, n)) return 0;  // in order already
   if (corrida<T, decrescente, true>(v, n)) {
-    const std::size_t ponta = std::min(alvo + 1, n - alvo);
-    if (ponta <= pontaFiltradaVetorial<T>(n)) {
+    // Keys all equivalent (zeros of both signs, NaN) are in both runs, and in order.
+    if (semCorrida && corrida<T, decrescente, false>(v, n)) return 0;
+    if (perto) {
       trocaPontas(v, static_cast<std::ptrdiff_t>(ponta), v + n);
     } else {
       std::reverse(v, v + n);
     }
     return 0;
   }
-  const std::size_t pequenos = alvo + 1, grandes = n - alvo;
-  const std::size_t ponta = std::min(pequenos, grandes);
   const bool naRede = n <= maximoDaRede<T>();
   if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) &&
       (naRede || n <= limiarSelecaoGenerica)) {
@@ -850,9 +861,6 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     }
     return 0;
   }
-  // A rank this near an end is filtered in one scan whatever the keys; further in, the probe
-  // tells first whether the keys are two (sorted in two passes) or few enough would enter.
-  const bool perto = ponta <= pontaFiltradaVetorial<T>(n);
   Distintas<T> distintas;
   Sonda s;
   if (!perto) s = sondaChaves<T, decrescente>(v, n, distintas);
@@ -877,8 +885,13 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
 template <class T, bool decrescente>
 std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k,
                                    std::size_t orcamento) {
-  if (todasIguais(v, n) || corrida<T, decrescente, false>(v, n)) return 0;  // in order already
+  const bool filtrado = k <= pontaFiltradaVetorial<T>(n);
+  if (todasIguais(v, n)) return 0;
+  // As in selecionaNoSentido, the filter's smallest k are not checked for an input in order.
+  const bool semCorrida = filtrado && k <= static_cast<std::size_t>(limiarFiltroPorInsercao);
+  if (!semCorrida && corrida<T, decrescente, false>(v, n)) return 0;  // in order already
   if (corrida<T, decrescente, true>(v, n)) {
+    if (semCorrida && corrida<T, decrescente, false>(v, n)) return 0;  // keys all equivalent
     if (2 * k <= n) {
       trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
     } else {
@@ -886,7 +899,7 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     }
     return 0;
   }
-  if (k <= pontaFiltradaVetorial<T>(n)) {
+  if (filtrado) {
     filtra<T, decrescente, false>(v, n, k, 0);
     ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
