@@ -402,11 +402,10 @@ TEST(OrdenaParcialCaminhos, KeysAllEqualButOneAreNotTakenForAllEqual) {
   confereUmaDiferente<double>(0.0, -1.0);
 }
 
-// An input already in order is left as it is, bit for bit. Up to limiarFiltroPorInsercao the
-// filter takes it without a check for a run first: nothing enters, and equivalent keys (zeros of
-// both signs, NaN of other payloads, which the vectorized path puts after every number) stay where
-// they are. Further in, the vectorized path looks for the run first, as the filter's cuts would
-// move repeated keys.
+// An input already in order is left as it is, bit for bit: up to limiarFiltroPorInsercao the
+// generic filter takes it as it comes (nothing enters, and equivalent keys, zeros of both signs
+// and NaN of other payloads, stay where they are); the vectorized path looks for the run first
+// at any k, as its filter's cuts would move repeated keys.
 template <class T>
 void confereEmOrdem(const char* nome, const std::vector<T>& entrada,
                     std::initializer_list<int> ks) {
@@ -460,6 +459,36 @@ TEST(OrdenaParcialCaminhos, InputInOrderIsLeftAsItIs) {
   ASSERT_GE(2 * k, op::rapido::limiarAmostra);
   confereEmOrdem("repeated", repetidas, {k});
 #endif
+}
+
+// The vectorized filter starts its scan past the run the input starts with, which the check for
+// an input in order has read: the smallest keys just past a run of 3k/2, for k on either side of
+// limiarFiltroPorInsercao (the cuts' first takes 2k, more than the run), at an n where the
+// vectorized path filters them (64-bit keys: k <= n / 1000), are still found.
+template <class T>
+void confereDepoisDaCorrida() {
+  const int n = 20000;
+  for (int k : {10, 20}) {
+    SCOPED_TRACE("k=" + std::to_string(k));
+    ASSERT_LE(k, n / static_cast<int>(op::rapido::razaoFiltroVetorial(sizeof(T))));
+    const int corrida = 3 * k / 2;
+    std::vector<T> entrada;
+    for (int i = 0; i < n; ++i)
+      entrada.push_back(static_cast<T>(i < corrida ? i : i < corrida + k / 2 ? i - 2 * n : n + i));
+    std::vector<T> esperado = entrada;
+    std::sort(esperado.begin(), esperado.end());
+    std::vector<T> v = entrada;
+    op::ordenaParcial(v.begin(), v.begin() + k, v.end(), std::less<>());
+    EXPECT_EQ(teste::confereOrdenaParcial(esperado, v, k, std::less<>()), "");
+    v = entrada;
+    op::selecionaNesimo(v.begin(), v.begin() + (k - 1), v.end(), std::less<>());
+    EXPECT_EQ(teste::confereSeleciona(esperado, v, k - 1, std::less<>()), "");
+  }
+}
+
+TEST(OrdenaParcialCaminhos, FilterStartsPastTheRunTheInputStartsWith) {
+  confereDepoisDaCorrida<std::int64_t>();
+  confereDepoisDaCorrida<double>();
 }
 
 // Ranges of 128 or fewer take the median of 3 as their pivot: about 12/7 n ln n = 1.19 n lg n

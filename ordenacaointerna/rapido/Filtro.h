@@ -153,19 +153,24 @@ bool varreFiltro(It i, It hi, It limiar, Menor& menor, Triagem& triagem, Entra e
 /// Leaves in [lo, lo + k) the k smallest of [lo, hi), *(lo + k - 1) the largest of them and the
 /// others before it in no order (ascending for k <= limiarFiltroPorInsercao); requires 1 <= k and
 /// 2k <= hi - lo. More than `limiteDeCortes` cuts (at most maximoCortes(hi - lo, k); 0 for that)
-/// hand the range over to a selection.
+/// hand the range over to a selection. Where the caller knows [lo, lo + emOrdem) ascending, as a
+/// scan for an input in order that stopped there does, the first k of it are its k smallest and
+/// the scan starts past it (from 2k on for more than limiarFiltroPorInsercao, whose first cut
+/// takes 2k).
 template <class It, class Menor, class Triagem = TriagemEscalar>
 void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, It hi, Menor& menor,
-                   Triagem triagem = Triagem(), long long limiteDeCortes = 0) {
+                   Triagem triagem = Triagem(), long long limiteDeCortes = 0,
+                   typename std::iterator_traits<It>::difference_type emOrdem = 0) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   const It limiar = lo + (k - 1);
   if (k <= limiarFiltroPorInsercao) {
     // [lo, lo + k) the k smallest seen, ascending: an element that enters takes the place of the
     // largest of them, which goes to its slot, by one insertion step (at most k comparisons).
-    insercao(lo, lo + k, menor);
+    const D inicio = emOrdem > k ? emOrdem : k;
+    if (emOrdem < k) insercao(lo, lo + k, menor);
     comum::OrdemMenor<Menor&> ordem{menor};
-    varreFiltro(lo + k, hi, limiar, menor, triagem, [&](It i) {
+    varreFiltro(lo + inicio, hi, limiar, menor, triagem, [&](It i) {
       V x = std::move(*i);
       *i = std::move(*limiar);
       *comum::abreEspaco<comum::SemSentinela>(lo, limiar, x, ordem) = std::move(x);
@@ -175,12 +180,13 @@ void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, 
   }
   if (limiteDeCortes == 0 || limiteDeCortes > maximoCortes(hi - lo, k))
     limiteDeCortes = maximoCortes(hi - lo, k);
-  selecionaFaixa(lo, limiar, lo + 2 * k, menor);
+  const D inicio = emOrdem > 2 * k ? emOrdem : 2 * k;
+  if (emOrdem < 2 * k) selecionaFaixa(lo, limiar, lo + 2 * k, menor);
   D m = k;
   long long cortes = 1;
   // [lo, lo + k) the k smallest seen, *limiar the largest of them; [lo + k, lo + m) later
   // candidates that come before *limiar; [lo + m, i) elements that cannot be among the k.
-  const bool terminou = varreFiltro(lo + 2 * k, hi, limiar, menor, triagem, [&](It i) {
+  const bool terminou = varreFiltro(lo + inicio, hi, limiar, menor, triagem, [&](It i) {
     std::iter_swap(lo + m, i);
     if (++m < 2 * k) return true;
     selecionaFaixa(lo, limiar, lo + m, menor);

@@ -641,11 +641,12 @@ bool todasIguais(const T* HWY_RESTRICT v, std::size_t n) {
   return true;
 }
 
-// Whether v[0, n) is in a run, a vector at a time, stopping at the first key out of step: with
-// the order asked (no key comes before the one before it) or, `descendente`, against it (no key
-// comes before the one after it). NaN is after every number.
+// How long a run v[0, n) starts with, n if it is one (for n >= 1), a vector at a time, stopping
+// at the first vector that holds a key out of step: with the order asked (no key comes before the
+// one before it) or, `descendente`, against it (no key comes before the one after it). NaN is
+// after every number. Where it stops, the run may go on a few keys further than it says.
 template <class T, bool decrescente, bool descendente>
-bool corrida(const T* HWY_RESTRICT v, std::size_t n) {
+std::size_t corrida(const T* HWY_RESTRICT v, std::size_t n) {
   const hn::ScalableTag<T> d;
   const std::size_t N = hn::Lanes(d);
   std::size_t i = 0;
@@ -654,12 +655,12 @@ bool corrida(const T* HWY_RESTRICT v, std::size_t n) {
     const auto b = hn::LoadU(d, v + i + 1);
     const auto fora =
         descendente ? antesComNaN<decrescente, T>(d, a, b) : antesComNaN<decrescente, T>(d, b, a);
-    if (!hn::AllFalse(d, fora)) return false;
+    if (!hn::AllFalse(d, fora)) return i + 1;
   }
   const AntesComNaN<T, decrescente> antes;
   for (; i + 1 < n; ++i)
-    if (descendente ? antes(v[i], v[i + 1]) : antes(v[i + 1], v[i])) return false;
-  return true;
+    if (descendente ? antes(v[i], v[i + 1]) : antes(v[i + 1], v[i])) return i + 1;
+  return n;
 }
 
 // Whether v[0, n) turns at most `limite` times: between each pair of neighbours and the next, a
@@ -693,10 +694,11 @@ bool poucasVoltas(const T* HWY_RESTRICT v, std::size_t n) {
 }
 
 // The k smallest of v[0, n) (or, `reversa`, the k largest, over the keys reversed and under the
-// order reversed) by the generic filter with the vector test, k <= n / 2; `limiteDeCortes` as
-// for filtraMenores.
+// order reversed) by the generic filter with the vector test, k <= n / 2; `limiteDeCortes` and
+// `emOrdem` (the keys v[0, emOrdem) in order, not `reversa`) as for filtraMenores.
 template <class T, bool decrescente, bool reversa>
-void filtra(T* HWY_RESTRICT v, std::size_t n, std::size_t k, long long limiteDeCortes) {
+void filtra(T* HWY_RESTRICT v, std::size_t n, std::size_t k, long long limiteDeCortes,
+            std::size_t emOrdem = 0) {
   const auto quantos = static_cast<std::ptrdiff_t>(k);
   if constexpr (reversa) {
     DepoisComNaN<T, decrescente> depois;
@@ -706,7 +708,7 @@ void filtra(T* HWY_RESTRICT v, std::size_t n, std::size_t k, long long limiteDeC
   } else {
     AntesComNaN<T, decrescente> antes;
     filtraMenores(v, quantos, v + n, antes, TriagemVetorial<T, decrescente, false>(),
-                  limiteDeCortes);
+                  limiteDeCortes, static_cast<std::ptrdiff_t>(emOrdem));
   }
 }
 
@@ -832,15 +834,12 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
   // enter.
   const bool perto = ponta <= pontaFiltradaVetorial<T>(n);
   if (todasIguais(v, n)) return 0;
-  // Up to limiarFiltroPorInsercao, the filter's scan costs an input in order no more than the
-  // check for one, and leaves it as it is, as nothing enters; the check would read an organ
-  // pipe's rising half before the scan reads it again (10^7 doubles, k = 1: 1.5 passes over
-  // memory, std::partial_sort's one). The cuts of a larger k would move repeated keys.
-  const bool semCorrida = perto && ponta <= static_cast<std::size_t>(limiarFiltroPorInsercao);
-  if (!semCorrida && corrida<T, decrescente, false>(v, n)) return 0;  // in order already
-  if (corrida<T, decrescente, true>(v, n)) {
-    // Keys all equivalent (zeros of both signs, NaN) are in both runs, and in order.
-    if (semCorrida && corrida<T, decrescente, false>(v, n)) return 0;
+  // The run the input starts with, which the filter of the smallest then passes over: an organ
+  // pipe's rising half read once, not twice (10^7 doubles, k = 1: 1.5 passes over memory,
+  // std::partial_sort's one).
+  const std::size_t emOrdem = corrida<T, decrescente, false>(v, n);
+  if (emOrdem == n) return 0;  // in order already
+  if (corrida<T, decrescente, true>(v, n) == n) {
     if (perto) {
       trocaPontas(v, static_cast<std::ptrdiff_t>(ponta), v + n);
     } else {
@@ -870,7 +869,7 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
   long long limiteDeCortes = 0;
   if (filtraPonta<T, decrescente>(v, n, ponta, s, limiteDeCortes)) {
     if (pequenos <= grandes) {
-      filtra<T, decrescente, false>(v, n, pequenos, limiteDeCortes);
+      filtra<T, decrescente, false>(v, n, pequenos, limiteDeCortes, emOrdem);
     } else {
       filtra<T, decrescente, true>(v, n, grandes, limiteDeCortes);
     }
@@ -885,13 +884,10 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
 template <class T, bool decrescente>
 std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t k,
                                    std::size_t orcamento) {
-  const bool filtrado = k <= pontaFiltradaVetorial<T>(n);
   if (todasIguais(v, n)) return 0;
-  // As in selecionaNoSentido, the filter's smallest k are not checked for an input in order.
-  const bool semCorrida = filtrado && k <= static_cast<std::size_t>(limiarFiltroPorInsercao);
-  if (!semCorrida && corrida<T, decrescente, false>(v, n)) return 0;  // in order already
-  if (corrida<T, decrescente, true>(v, n)) {
-    if (semCorrida && corrida<T, decrescente, false>(v, n)) return 0;  // keys all equivalent
+  const std::size_t emOrdem = corrida<T, decrescente, false>(v, n);  // as in selecionaNoSentido
+  if (emOrdem == n) return 0;                                        // in order already
+  if (corrida<T, decrescente, true>(v, n) == n) {
     if (2 * k <= n) {
       trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
     } else {
@@ -899,8 +895,8 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     }
     return 0;
   }
-  if (filtrado) {
-    filtra<T, decrescente, false>(v, n, k, 0);
+  if (k <= pontaFiltradaVetorial<T>(n)) {
+    filtra<T, decrescente, false>(v, n, k, 0, emOrdem);
     ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
   }
@@ -923,7 +919,7 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
   long long limiteDeCortes = 0;
   if (filtraPonta<T, decrescente>(v, n, k, s, limiteDeCortes)) {
     // Few keys enter the filter here (the range nearly in order, repeats, a few long runs).
-    filtra<T, decrescente, false>(v, n, k, limiteDeCortes);
+    filtra<T, decrescente, false>(v, n, k, limiteDeCortes, emOrdem);
     ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
   }
