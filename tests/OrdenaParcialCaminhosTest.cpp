@@ -438,6 +438,9 @@ TEST(OrdenaParcialCaminhos, InputInOrderIsLeftAsItIs) {
     return x;
   };
   std::vector<double> crescente, zeros, nans;
+  crescente.reserve(n);
+  zeros.reserve(n);
+  nans.reserve(n);
   for (int i = 0; i < n; ++i) {
     const double zero = i % 3 == 0 ? -0.0 : 0.0;
     crescente.push_back(i < n / 4 ? zero : i + 8 < n ? i : nan(static_cast<std::uint64_t>(i)));
@@ -456,6 +459,7 @@ TEST(OrdenaParcialCaminhos, InputInOrderIsLeftAsItIs) {
   // first selection, of 2k keys, samples its pivot (2k >= limiarAmostra).
   const int grande = 1000000;
   std::vector<std::int64_t> repetidas;
+  repetidas.reserve(grande);
   for (int i = 0; i < grande; ++i)
     repetidas.push_back(i / 3);
   const int k = grande / static_cast<int>(op::rapido::razaoFiltroVetorial(8));
@@ -476,6 +480,7 @@ void confereDepoisDaCorrida() {
     ASSERT_LE(k, n / static_cast<int>(op::rapido::razaoFiltroVetorial(sizeof(T))));
     const int corrida = 3 * k / 2;
     std::vector<T> entrada;
+    entrada.reserve(n);
     for (int i = 0; i < n; ++i)
       entrada.push_back(static_cast<T>(i < corrida ? i : i < corrida + k / 2 ? i - 2 * n : n + i));
     std::vector<T> esperado = entrada;
