@@ -217,24 +217,28 @@ TEST(OrdenaParcialCaminhos, EveryKOfSmallAndMiddlingRanges) {
     }
 }
 
+// A quiet NaN with `carga` among its payload bits, and its sign bit set where `negativo`.
+template <class T>
+T nanComCarga(std::uint64_t carga, bool negativo = false) {
+  using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  T x = std::numeric_limits<T>::quiet_NaN();
+  U bits;
+  std::memcpy(&bits, &x, sizeof x);
+  bits |= static_cast<U>(carga);
+  if (negativo) bits |= U{1} << (8 * sizeof(T) - 1);
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 // Doubles and floats of every kind the vectorized path sorts (negative and positive zeros, NaN
 // with assorted payloads and signs, infinities, repeats): every call leaves the same keys bit for
 // bit. VQSort alone would turn zeros' signs (it orders equal keys by min and max).
 template <class T>
 void confereBits() {
-  using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
   const std::uint32_t semente = 2026;
   SCOPED_TRACE("seed=" + std::to_string(semente));
   std::mt19937 gerador(semente);
-  auto nan = [&](bool negativo) {
-    T x = std::numeric_limits<T>::quiet_NaN();
-    U bits;
-    std::memcpy(&bits, &x, sizeof x);
-    bits |= static_cast<U>(gerador() % 1000 + 1);  // a payload
-    if (negativo) bits |= U{1} << (8 * sizeof(T) - 1);
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-  };
+  auto nan = [&](bool negativo) { return nanComCarga<T>(gerador() % 1000 + 1, negativo); };
   for (int n : {10, 47, 100, 300, 1000, 5000, 50000})
     for (unsigned zeros : {2u, 10u, 0u}) {  // one key in `zeros` a zero of either sign; 0: three
                                             // keys alone, the two zeros and a NaN
@@ -429,23 +433,17 @@ void confereEmOrdem(const char* nome, const std::vector<T>& entrada,
 
 TEST(OrdenaParcialCaminhos, InputInOrderIsLeftAsItIs) {
   const int n = 1000;
-  const auto nan = [](std::uint64_t carga) {
-    double x = std::numeric_limits<double>::quiet_NaN();
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof x);
-    bits |= carga;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-  };
   std::vector<double> crescente, zeros, nans;
   crescente.reserve(n);
   zeros.reserve(n);
   nans.reserve(n);
   for (int i = 0; i < n; ++i) {
     const double zero = i % 3 == 0 ? -0.0 : 0.0;
-    crescente.push_back(i < n / 4 ? zero : i + 8 < n ? i : nan(static_cast<std::uint64_t>(i)));
+    crescente.push_back(i < n / 4   ? zero
+                        : i + 8 < n ? i
+                                    : nanComCarga<double>(static_cast<std::uint64_t>(i)));
     zeros.push_back(zero);
-    nans.push_back(nan(static_cast<std::uint64_t>(i % 7)));
+    nans.push_back(nanComCarga<double>(static_cast<std::uint64_t>(i % 7)));
   }
   const std::initializer_list<int> poucos = {1, 10,
                                              static_cast<int>(op::rapido::limiarFiltroPorInsercao)};
