@@ -177,7 +177,8 @@ namespace cap4_ordenacaointerna::rapido::HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-// The order of the keys: `antes(a, b)` when a goes before b.
+// The order of the keys: `antes(a, b)` when a goes before b; of a pair of numbers (no NaN), the
+// one that goes first, and the other.
 template <bool decrescente>
 struct Sentido {
   template <class D, class V>
@@ -187,6 +188,14 @@ struct Sentido {
     } else {
       return hn::Lt(a, b);
     }
+  }
+  template <class V>
+  static V primeiro(V a, V b) {
+    return decrescente ? hn::Max(a, b) : hn::Min(a, b);
+  }
+  template <class V>
+  static V segundo(V a, V b) {
+    return decrescente ? hn::Min(a, b) : hn::Max(a, b);
   }
 };
 
@@ -315,83 +324,161 @@ template <class TI, std::size_t N>
 constexpr TabelaParceiros<TI, N> tabelaParceiros{};
 
 // How many keys the sorting network takes: up to redeVetores(bytes of a key) vectors of the
-// target's lanes.
+// target's lanes. None where a vector's length is known only at run time (SVE, RVV): the
+// network's stages are laid out at compile time, for a known number of lanes.
 template <class T>
 std::size_t maximoDaRede() {
-  return redeVetores(sizeof(T)) * hn::Lanes(hn::ScalableTag<T>());
+#if HWY_HAVE_SCALABLE
+  return 0;
+#else
+  return redeVetores(sizeof(T)) * hn::MaxLanes(hn::ScalableTag<T>());
+#endif
 }
 
-// Sorts v[0, m) of numbers (no NaN), m <= maximoDaRede, by a bitonic network over P lanes, the
-// power of two from m, held in P / N vectors: the keys past m are padding that sorts last. Each
-// compare-exchange keeps both keys, chosen by one comparison of the pair (not by min and max,
-// which may return one zero for a pair of zeros of both signs), so the keys come out bit for bit.
-template <class T, bool decrescente>
-void ordenaPorRede(T* HWY_RESTRICT v, std::size_t m) {
+// The compare-exchanges of the bitonic network: each pair of keys keeps first the one that goes
+// first, but in a block turned around (an odd one). A compare-exchange is a Min and a Max, which
+// keep every key bit for bit but for a pair of zeros of both signs (x86 hands back its second
+// operand for both): the network's one caller, ordenaComNaN, writes the negative zeros back after
+// it, as after VQSort. (A comparison and two selections kept the zeros, but their masks cost a
+// sort of 100 floats twice the time.)
+//
+// Between vectors r and r + salto, in a block of `tamanho` lanes.
+template <bool decrescente, std::size_t tamanho, std::size_t N, std::size_t salto, std::size_t r,
+          class V, std::size_t R>
+HWY_INLINE void trocaEntreVetores(V (&x)[R]) {
   using S = Sentido<decrescente>;
-  const hn::ScalableTag<T> d;
-  const hn::RebindToUnsigned<decltype(d)> du;
+  if constexpr ((r & salto) == 0) {
+    const V primeiro = S::primeiro(x[r], x[r + salto]);
+    const V segundo = S::segundo(x[r], x[r + salto]);
+    const bool invertido = ((r * N) & tamanho) != 0;
+    x[r] = invertido ? segundo : primeiro;
+    x[r + salto] = invertido ? primeiro : segundo;
+  }
+}
+// Within vector r, each lane with its partner (`indices`); `primeiroAqui` the lanes that keep the
+// one that goes first, `primeiroInvertido` those in a vector of a block turned around.
+template <bool decrescente, std::size_t tamanho, std::size_t N, std::size_t r, class V, class I,
+          class M, std::size_t R>
+HWY_INLINE void trocaNoVetor(V (&x)[R], I indices, M primeiroAqui, M primeiroInvertido) {
+  using S = Sentido<decrescente>;
+  const V parceiro = hn::TableLookupLanes(x[r], indices);
+  const M mascara = tamanho >= N && ((r * N) & tamanho) != 0 ? primeiroInvertido : primeiroAqui;
+  x[r] = hn::IfThenElse(mascara, S::primeiro(x[r], parceiro), S::segundo(x[r], parceiro));
+}
+
+// One stage of the network over the R vectors x: the pairs `distancia` lanes apart in blocks of
+// `tamanho`. The stages and vectors are template parameter packs, written out at compile time, so
+// that the vectors stay in registers. (With the loops at run time, g++ kept the vectors in memory:
+// the network took three quarters of a sort of 100 floats.) `lanes` is each lane's index.
+template <class T, bool decrescente, std::size_t tamanho, std::size_t distancia, class V, class VU,
+          std::size_t R, std::size_t... Vetor>
+HWY_INLINE void etapaDaRede(V (&x)[R], VU lanes, std::index_sequence<Vetor...>) {
   using U = hwy::MakeUnsigned<T>;
   using TI = hwy::MakeSigned<T>;
-  using V = decltype(hn::Zero(d));
-  constexpr std::size_t maximoLanes = hn::MaxLanes(d);
-  const std::size_t N = hn::Lanes(d);
-  if (m < 2) return;
-  std::size_t P = N;
-  while (P < m)
-    P *= 2;
-  const std::size_t R = P / N;  // vectors
-  const T enchimento =
-      decrescente ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
-  T area[redeVetores(sizeof(T)) * maximoLanes];
-  std::copy(v, v + m, area);
-  std::fill(area + m, area + P, enchimento);
-  V x[redeVetores(sizeof(T))];
-  for (std::size_t r = 0; r < R; ++r)
-    x[r] = hn::LoadU(d, area + r * N);
-  const auto zero = hn::Zero(du);
-  const auto lanes = hn::Iota(du, 0);  // (Highway builds it in memory: once, not in the loop)
-  for (std::size_t tamanho = 2; tamanho <= P; tamanho *= 2) {  // blocks of tamanho / 2 sorted
-    for (std::size_t distancia = tamanho / 2; distancia > 0; distancia /= 2) {
-      if (distancia >= N) {
-        // Between vectors: r and r + distancia / N, every lane in the same block of tamanho.
-        const std::size_t salto = distancia / N;
-        for (std::size_t r = 0; r < R; ++r) {
-          if (r & salto) continue;
-          const bool invertido = ((r * N) & tamanho) != 0;
-          V& a = x[r];
-          V& c = x[r + salto];
-          const auto troca = invertido ? S::antes(d, a, c) : S::antes(d, c, a);
-          const V novoA = hn::IfThenElse(troca, c, a);
-          c = hn::IfThenElse(troca, a, c);
-          a = novoA;
-        }
-        continue;
-      }
-      // Within a vector: lane i with lane i ^ distancia; the lower of a pair keeps the one
-      // that goes first, but in a block of tamanho turned around.
-      std::size_t b = 0;  // distancia = 2^b
-      while ((std::size_t{1} << b) < distancia)
-        ++b;
-      const auto indices = hn::SetTableIndices(d, tabelaParceiros<TI, maximoLanes>.indices[b]);
-      const auto menor = hn::RebindMask(d, hn::Eq(hn::And(lanes, hn::Set(du, U(distancia))), zero));
-      // A block turned around: by lane where blocks are smaller than a vector, else by vector.
-      const auto invertidoNaLane =
-          hn::RebindMask(d, hn::Ne(hn::And(lanes, hn::Set(du, U(tamanho))), zero));
-      for (std::size_t r = 0; r < R; ++r) {
-        const bool invertidoNoVetor = tamanho >= N && ((r * N) & tamanho) != 0;
-        const auto primeiroAqui = tamanho < N        ? hn::Xor(menor, invertidoNaLane)
-                                  : invertidoNoVetor ? hn::Not(menor)
-                                                     : menor;
-        const V parceiro = hn::TableLookupLanes(x[r], indices);
-        const auto troca = hn::Or(hn::And(primeiroAqui, S::antes(d, parceiro, x[r])),
-                                  hn::AndNot(primeiroAqui, S::antes(d, x[r], parceiro)));
-        x[r] = hn::IfThenElse(troca, parceiro, x[r]);
-      }
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  constexpr std::size_t N = hn::MaxLanes(d);
+  if constexpr (distancia >= N) {
+    (trocaEntreVetores<decrescente, tamanho, N, distancia / N, Vetor>(x), ...);
+    (void)lanes;
+  } else {
+    // Lane i with lane i ^ distancia, the lower of a pair holding the one that goes first; a
+    // block turned around by lane where blocks are smaller than a vector, else by vector.
+    constexpr std::size_t b = hwy::FloorLog2(distancia);  // distancia = 2^b
+    const auto indices = hn::SetTableIndices(d, tabelaParceiros<TI, N>.indices[b]);
+    const auto zero = hn::Zero(du);
+    const auto menor = hn::RebindMask(d, hn::Eq(hn::And(lanes, hn::Set(du, U(distancia))), zero));
+    auto primeiroAqui = menor;
+    if constexpr (tamanho < N) {
+      primeiroAqui =
+          hn::Xor(menor, hn::RebindMask(d, hn::Ne(hn::And(lanes, hn::Set(du, U(tamanho))), zero)));
     }
+    const auto primeiroInvertido = hn::Not(menor);
+    (trocaNoVetor<decrescente, tamanho, N, Vetor>(x, indices, primeiroAqui, primeiroInvertido),
+     ...);
+  }
+}
+// The merges of blocks of 2^(t - 1) into blocks of tamanho = 2^t: distances 2^(t - 1), ..., 1.
+template <class T, bool decrescente, std::size_t t, class V, class VU, std::size_t R,
+          std::size_t... Etapa>
+HWY_INLINE void juntaDaRede(V (&x)[R], VU lanes, std::index_sequence<Etapa...>) {
+  (etapaDaRede<T, decrescente, std::size_t{1} << t, std::size_t{1} << (t - 1 - Etapa)>(
+       x, lanes, std::make_index_sequence<R>()),
+   ...);
+}
+template <class T, bool decrescente, class V, class VU, std::size_t R, std::size_t... Junta>
+HWY_INLINE void redeCompleta(V (&x)[R], VU lanes, std::index_sequence<Junta...>) {
+  (juntaDaRede<T, decrescente, Junta + 1>(x, lanes, std::make_index_sequence<Junta + 1>()), ...);
+}
+
+// The most vectors a network written out in full takes; a larger one sorts its halves with it and
+// merges them (the stages of 16 vectors written out made a unit of 32-bit keys take 16 s to
+// compile at -O3 instead of 11).
+constexpr std::size_t vetoresDesdobrados = 8;
+
+// Sorts area[0, R vectors) of numbers (no NaN) by the bitonic network.
+template <class T, bool decrescente, std::size_t R>
+HWY_NOINLINE void ordenaPorRedeDe(T* HWY_RESTRICT area) {
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  using V = decltype(hn::Zero(d));
+  constexpr std::size_t N = hn::MaxLanes(d);
+  constexpr std::size_t P = R * N;
+  const auto lanes = hn::Iota(du, 0);  // (Highway builds it in memory: once, not a stage)
+  V x[R];
+  if constexpr (R <= vetoresDesdobrados) {
+    for (std::size_t r = 0; r < R; ++r)
+      x[r] = hn::LoadU(d, area + r * N);
+    redeCompleta<T, decrescente>(x, lanes, std::make_index_sequence<hwy::FloorLog2(P)>());
+  } else {
+    // Both halves sorted, the second read backwards: a bitonic sequence, which the network's last
+    // merge sorts.
+    constexpr std::size_t metade = R / 2;
+    ordenaPorRedeDe<T, decrescente, metade>(area);
+    ordenaPorRedeDe<T, decrescente, metade>(area + metade * N);
+    for (std::size_t r = 0; r < metade; ++r) {
+      x[r] = hn::LoadU(d, area + r * N);
+      x[metade + r] = hn::Reverse(d, hn::LoadU(d, area + (R - 1 - r) * N));
+    }
+    constexpr std::size_t t = hwy::FloorLog2(P);
+    juntaDaRede<T, decrescente, t>(x, lanes, std::make_index_sequence<t>());
   }
   for (std::size_t r = 0; r < R; ++r)
     hn::StoreU(x[r], d, area + r * N);
+}
+
+// Sorts v[0, m) of numbers (no NaN), m <= maximoDaRede, by the network over the fewest vectors
+// that hold m, a power of two of them, the keys past m padding that sorts last.
+template <class T, bool decrescente>
+void ordenaPorRede(T* HWY_RESTRICT v, std::size_t m) {
+#if !HWY_HAVE_SCALABLE
+  constexpr std::size_t N = hn::MaxLanes(hn::ScalableTag<T>());
+  constexpr std::size_t maximo = redeVetores(sizeof(T));
+  static_assert(maximo <= 2 * vetoresDesdobrados, "a network of more vectors than it lays out");
+  if (m < 2) return;
+  T area[maximo * N];
+  std::size_t R = 1;
+  while (R * N < m)
+    R *= 2;
+  std::copy(v, v + m, area);
+  std::fill(area + m, area + R * N,
+            decrescente ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max());
+  if (R == 1) {
+    if constexpr (N >= 2) ordenaPorRedeDe<T, decrescente, 1>(area);
+  } else if (R == 2) {
+    ordenaPorRedeDe<T, decrescente, 2>(area);
+  } else if (R == 4) {
+    ordenaPorRedeDe<T, decrescente, 4>(area);
+  } else if (R == 8) {
+    ordenaPorRedeDe<T, decrescente, 8>(area);
+  } else if constexpr (maximo >= 16) {
+    ordenaPorRedeDe<T, decrescente, 16>(area);
+  }
   std::copy(area, area + m, v);
+#else
+  (void)v;
+  (void)m;
+#endif
 }
 
 // Orders v[0, m) of numbers by the sorting network (ordenaPorRede), or from there by VQSort. One
