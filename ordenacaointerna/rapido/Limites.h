@@ -255,21 +255,28 @@ constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
 
 /// Up to this many vectors of keys the vectorized path sorts by its own sorting network, from
 /// there by VQSort: VQSort's fixed cost, about 0.4 us a call (Highway 1.0.3's Sorter asks the
-/// kernel for random bits), is what the network takes for 16 vectors of 32-bit keys (256 int32
-/// with AVX-512) and for 8 of 64-bit ones (its cost grows as m lg^2 m, VQSort's as m lg m).
-constexpr std::size_t redeVetores(std::size_t bytes) {
-  return bytes == 4 ? 16 : 8;
-}
+/// kernel for random bits), is about what the network takes for 16 vectors of 32-bit keys (256
+/// int32 with AVX-512; its cost grows as m lg^2 m, VQSort's as m lg m). 16 of 64-bit keys too:
+/// 100 random doubles sorted whole, -O2, 0.97 us with 8 (the rest by the generic selection and
+/// sort) and 0.50 with 16.
+constexpr std::size_t redeVetores = 16;
 /// A range the network takes (redeVetores) whose direction turns at most once every voltasPorChave
-/// pairs takes the generic path's algorithms, whose branches it makes predictable (there they beat
-/// the network: std::nth_element takes 0.05 us for 100 such int32 keys, the network 0.25).
+/// pairs is first tried as nearly in order, a scan and a few moves where it is (100 floats in
+/// order but for the largest moved to the front: 0.04 us, the network 0.2); one that is not goes
+/// to the network all the same (100 floats of period 16 sorted whole, -O2: 1.03 us by the generic
+/// path's algorithms, 0.29 this way).
 constexpr std::size_t voltasPorChave = 8;
+/// A rank near an end of a range of 32-bit keys the network takes, whose keys turn often, goes to
+/// the filter where at most one key in chavesPorCandidatoNaRede would enter it, counted against the
+/// first k (a bound from above), and to the network otherwise: random keys, n = 100, k = 10,
+/// some 85 of the 90.
+constexpr std::size_t chavesPorCandidatoNaRede = 8;
 /// A vectorized selection's range of this many keys or fewer is finished by the network, which
 /// costs less there than a sample's sort and another pass (a range the budget leaves larger than
 /// the network takes goes to the generic selection).
 constexpr std::size_t limiarEscalarVetorial = 64;
-/// Up to this many keys, a selection the network does not take (64-bit keys past redeVetores
-/// vectors) is the generic selection's: the vectorized one's sample and passes cost more there
+/// Up to this many keys, a selection the network does not take (past redeVetores vectors) is the
+/// generic selection's: the vectorized one's sample and passes cost more there
 /// (100 int64 keys at rank 50, -O3: 0.45 us against 0.61 on random keys, 0.24 against 0.43 on a
 /// median-of-3 killer, 0.21 against 0.33 with period 16; 32-bit keys, which the network takes,
 /// were sorted by it faster than the generic selection selects them on random keys).

@@ -323,15 +323,15 @@ struct TabelaParceiros {
 template <class TI, std::size_t N>
 constexpr TabelaParceiros<TI, N> tabelaParceiros{};
 
-// How many keys the sorting network takes: up to redeVetores(bytes of a key) vectors of the
-// target's lanes. None where a vector's length is known only at run time (SVE, RVV): the
-// network's stages are laid out at compile time, for a known number of lanes.
+// How many keys the sorting network takes: up to redeVetores vectors of the target's lanes. None
+// where a vector's length is known only at run time (SVE, RVV): the network's stages are laid out
+// at compile time, for a known number of lanes.
 template <class T>
 std::size_t maximoDaRede() {
 #if HWY_HAVE_SCALABLE
   return 0;
 #else
-  return redeVetores(sizeof(T)) * hn::MaxLanes(hn::ScalableTag<T>());
+  return redeVetores * hn::MaxLanes(hn::ScalableTag<T>());
 #endif
 }
 
@@ -453,10 +453,9 @@ template <class T, bool decrescente>
 void ordenaPorRede(T* HWY_RESTRICT v, std::size_t m) {
 #if !HWY_HAVE_SCALABLE
   constexpr std::size_t N = hn::MaxLanes(hn::ScalableTag<T>());
-  constexpr std::size_t maximo = redeVetores(sizeof(T));
-  static_assert(maximo <= 2 * vetoresDesdobrados, "a network of more vectors than it lays out");
+  static_assert(redeVetores == 2 * vetoresDesdobrados, "a network of vectors it does not lay out");
   if (m < 2) return;
-  T area[maximo * N];
+  T area[redeVetores * N];
   std::size_t R = 1;
   while (R * N < m)
     R *= 2;
@@ -471,8 +470,8 @@ void ordenaPorRede(T* HWY_RESTRICT v, std::size_t m) {
     ordenaPorRedeDe<T, decrescente, 4>(area);
   } else if (R == 8) {
     ordenaPorRedeDe<T, decrescente, 8>(area);
-  } else if constexpr (maximo >= 16) {
-    ordenaPorRedeDe<T, decrescente, 16>(area);
+  } else {
+    ordenaPorRedeDe<T, decrescente, redeVetores>(area);
   }
   std::copy(area, area + m, v);
 #else
@@ -911,6 +910,64 @@ Sonda sondaChaves(const T* HWY_RESTRICT v, std::size_t n, Distintas<T>& distinta
   });
 }
 
+// How many keys of v[0, n) the filter of the `ponta` smallest (or, not `menores`, largest) could
+// take in at most: those of v[ponta, n) before the last of v[0, ponta) (or those of
+// v[0, n - ponta) after the first of v[n - ponta, n)), its bar at the start, which only falls;
+// one pass a vector at a time.
+template <class T, bool decrescente>
+std::size_t entramNoFiltro(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta,
+                           bool menores) {
+  const AntesComNaN<T, decrescente> antes;
+  const T* inicio = menores ? v : v + (n - ponta);
+  T limite = inicio[0];
+  for (std::size_t i = 1; i < ponta; ++i)
+    if (menores ? antes(limite, inicio[i]) : antes(inicio[i], limite)) limite = inicio[i];
+  const T* lo = menores ? v + ponta : v;
+  const std::size_t m = n - ponta;
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  const auto vl = hn::Set(d, limite);
+  std::size_t entram = 0, i = 0;
+  for (; i + N <= m; i += N) {  // lo[0, i) counted
+    const auto x = hn::LoadU(d, lo + i);
+    entram += hn::CountTrue(
+        d, menores ? antesComNaN<decrescente, T>(d, x, vl) : antesComNaN<decrescente, T>(d, vl, x));
+  }
+  for (; i < m; ++i)
+    entram += (menores ? antes(lo[i], limite) : antes(limite, lo[i])) ? 1 : 0;
+  return entram;
+}
+
+// Sorts v[0, n), n <= maximoDaRede, and returns true where that serves the `ponta` smallest (or,
+// not `menores`, largest), or a rank that far from an end, better than the filter (`filtrada`:
+// the rank near enough an end for it) or a selection. Keys that turn seldom go to the filter near
+// an end, where few enter; further in, they are tried as nearly in order, with a sort's limit
+// (limiteForaDeOrdem(n, razaoForaDeOrdem): a scan and a few moves), as all n are sorted anyway,
+// else by the network (100 floats of period 16 sorted whole: 1.03 us by the generic path's
+// algorithms, 0.29 this way). Keys that turn often go to the network, which sorts them all in
+// less time than a selection selects; near an end, 32-bit keys go to it too unless few would
+// enter the filter (entramNoFiltro, at most one key in chavesPorCandidatoNaRede), as it sorts
+// them in less time than the filter finds a few among many candidates, its branches then
+// unpredictable (100 random floats, k = 10, -O2: 0.83 us; sorted whole 0.22); 64-bit keys, whose
+// network costs twice as much, go to the filter there (100 doubles of a median-of-3 killer,
+// k = 10: 0.12 us by the filter, 0.35 by the network).
+template <class T, bool decrescente>
+bool ordenaNaRedeSeCompensa(T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, bool menores,
+                            bool filtrada) {
+  if (poucasVoltas<T, decrescente>(v, n)) {
+    if (filtrada) return false;
+    AntesComNaN<T, decrescente> antes;
+    if (ordenaSeQuaseOrdenado(v, v + n, antes,
+                              limiteForaDeOrdem(static_cast<long long>(n), razaoForaDeOrdem)))
+      return true;
+  } else if (filtrada && (sizeof(T) > 4 || entramNoFiltro<T, decrescente>(v, n, ponta, menores) <=
+                                               n / chavesPorCandidatoNaRede)) {
+    return false;
+  }
+  ordenaComNaN<T, decrescente>(v, n);
+  return true;
+}
+
 template <class T, bool decrescente>
 std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alvo,
                                std::size_t orcamento) {
@@ -935,16 +992,16 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
     return 0;
   }
   const bool naRede = n <= maximoDaRede<T>();
-  if (ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) &&
-      (naRede || n <= limiarSelecaoGenerica)) {
-    // So few keys: the network where it takes them and their branches are not predictable, as it
-    // sorts them faster than a selection selects; the generic selection otherwise.
-    if (naRede && !poucasVoltas<T, decrescente>(v, n)) {
-      ordenaComNaN<T, decrescente>(v, n);
-    } else {
-      AntesComNaN<T, decrescente> antes;
-      selecionaFaixa(v, v + alvo, v + n, antes);
-    }
+  if (naRede && ponta > 1 &&
+      ordenaNaRedeSeCompensa<T, decrescente>(
+          v, n, ponta, pequenos <= grandes,
+          ponta <= static_cast<std::size_t>(limiarFiltroPorInsercao)))
+    return 0;
+  if (!naRede && ponta > static_cast<std::size_t>(limiarFiltroPorInsercao) &&
+      n <= limiarSelecaoGenerica) {
+    // So few keys, more than the network takes: the generic selection.
+    AntesComNaN<T, decrescente> antes;
+    selecionaFaixa(v, v + alvo, v + n, antes);
     return 0;
   }
   Distintas<T> distintas;
@@ -982,15 +1039,12 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     }
     return 0;
   }
+  if (n <= maximoDaRede<T>() && k > 1 &&
+      ordenaNaRedeSeCompensa<T, decrescente>(v, n, k, true, k <= pontaFiltradaVetorial<T>(n)))
+    return 0;
   if (k <= pontaFiltradaVetorial<T>(n)) {
     filtra<T, decrescente, false>(v, n, k, 0, emOrdem);
     ordenaAntesDoK<T, decrescente>(v, k, true);
-    return 0;
-  }
-  if (n <= maximoDaRede<T>() && poucasVoltas<T, decrescente>(v, n)) {
-    // So few keys, and predictable branches: the generic path's algorithms.
-    AntesComNaN<T, decrescente> antes;
-    ordenaParcialSemFiltro(v, static_cast<std::ptrdiff_t>(k), v + n, antes);
     return 0;
   }
   const bool tudo = ordenaTudoVetorial(n, k);
