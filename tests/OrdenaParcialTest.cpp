@@ -404,6 +404,16 @@ void confereNaNDoTipo() {
       std::reverse(v.begin(), v.end());
       confereNaN(v, std::less<>());
     }
+  // One NaN among numbers, at each place of two stretches of the filter in turn, wherever a
+  // vector of them begins: the top rank is the NaN, the one key of the stretch after its numbers.
+  for (int onde = 480; onde < 512; ++onde) {
+    std::vector<T> v(1000);
+    for (T& x : v)
+      x = static_cast<T>(gerador() % 500);
+    v[static_cast<std::size_t>(onde)] = std::numeric_limits<T>::quiet_NaN();
+    confereNaN(v, std::less<>());
+    confereNaN(v, std::greater<T>());
+  }
 }
 
 TEST(OrdenaParcial, NaNKeysGoLastOnTheVectorizedPath) {

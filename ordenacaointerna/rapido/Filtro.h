@@ -6,12 +6,14 @@
 /// Design: one scan keeps in [lo, lo + m) the candidates that come before the k-th smallest seen
 /// so far, and cuts them back to k by a selection (Selecao.h) whenever m reaches 2k. On random
 /// input about k ln(n/k) elements enter, so the scan is n comparisons whose branch is rarely
-/// taken; cheap elements are judged larguraFiltro at a time with one branch. An input on which
-/// too many enter (more than maximoCortes cuts, or cuts too close together) is handed to one
-/// selection of the whole range. For k up to limiarFiltroPorInsercao the k smallest are kept in
-/// order instead, and each element that enters takes its place by one insertion step: fewer
-/// comparisons than the cuts for so small a k, and none of their fixed costs (std::partial_sort's
-/// heap does the same work with a heap's steps).
+/// taken; cheap elements are judged larguraFiltro at a time with one branch, and for k = 1 a
+/// stretch that may hold a smaller element gives up its smallest with no branch on a comparison
+/// where the triage can (menorSemRamos: integers and pointers, every key of the vectorized path).
+/// An input on which too many enter (more than maximoCortes cuts, or cuts too close together) is
+/// handed to one selection of the whole range. For k up to limiarFiltroPorInsercao the k smallest
+/// are kept in order instead, and each element that enters takes its place by one insertion step:
+/// fewer comparisons than the cuts for so small a k, and none of their fixed costs
+/// (std::partial_sort's heap does the same work with a heap's steps).
 ///
 /// Costs: at most 2n comparisons for the scan and maximoDeComparacoesCortes(n, k) for what
 /// enters; no allocation. Safety: whatever `menor` answers, every index stays in the range, which
@@ -35,6 +37,24 @@
 
 namespace cap4_ordenacaointerna::rapido {
 
+/// The first of the smallest of [lo, hi), lo < hi, found with no branch on a comparison where
+/// the compiler selects an element with one instruction (integers, pointers): the smallest seen
+/// and its place are selected, not jumped to. hi - lo - 1 comparisons.
+template <class It, class Menor>
+It primeiroMenor(It lo, It hi, Menor& menor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
+  V menorVisto = *lo;  // the first smallest of [lo, lo + i), at lo + onde
+  D onde = 0;
+  for (D i = 1; i < hi - lo; ++i) {
+    const V x = lo[i];
+    const bool antes = static_cast<bool>(menor(x, menorVisto));
+    menorVisto = antes ? x : menorVisto;
+    onde = antes ? i : onde;
+  }
+  return lo + onde;
+}
+
 /// The filter's test of a stretch of cheap elements: whether any of [i, i + larguraFiltro) comes
 /// before `limite`, which random input almost never finds (algumNoTrecho). At most a comparison
 /// an element. The vectorized path brings its own test.
@@ -52,6 +72,16 @@ struct TriagemEscalar {
     while (hi - i >= larguraFiltro && !(*this)(i, limite, menor))
       i += larguraFiltro;
     return i;
+  }
+  /// Whether menorDoTrecho finds elements of type V with no branch on a comparison: where one
+  /// instruction selects one (a floating-point key's selection is a branch, which random keys
+  /// make the processor miss as often as the filter's steps would).
+  template <class V>
+  static constexpr bool menorSemRamos = std::is_integral<V>::value || std::is_pointer<V>::value;
+  /// A smallest of the stretch [i, i + larguraFiltro): its first. larguraFiltro - 1 comparisons.
+  template <class It, class Menor>
+  It menorDoTrecho(It i, Menor& menor) const {
+    return primeiroMenor(i, i + larguraFiltro, menor);
   }
 };
 
@@ -169,6 +199,25 @@ void filtraMenores(It lo, typename std::iterator_traits<It>::difference_type k, 
     // largest of them, which goes to its slot, by one insertion step (at most k comparisons).
     const D inicio = emOrdem > k ? emOrdem : k;
     if (emOrdem < k) insercao(lo, lo + k, menor);
+    if constexpr (barato<V> && Triagem::template menorSemRamos<V>) {
+      if (k == 1) {
+        // The smallest alone: a stretch that may hold a smaller one gives up its smallest with
+        // no branch on a comparison, where the steps would take a branch for each element that
+        // enters, which random keys make at random and most often in the first stretches (100
+        // random int32 in the benchmark grid, -O2: 155 ns -> 62, 153 -> 81 with a lambda).
+        for (It i = lo + inicio; i != hi;) {  // *lo a smallest of [lo, i)
+          const V menorAte = *lo;
+          i = triagem.pula(i, hi, menorAte, menor);
+          if (i == hi) break;
+          const bool inteiro = hi - i >= larguraFiltro;
+          const It candidato =
+              inteiro ? triagem.menorDoTrecho(i, menor) : primeiroMenor(i, hi, menor);
+          if (menor(*candidato, *lo)) std::iter_swap(lo, candidato);
+          i = inteiro ? i + larguraFiltro : hi;
+        }
+        return;
+      }
+    }
     comum::OrdemMenor<Menor&> ordem{menor};
     varreFiltro(lo + inicio, hi, limiar, menor, triagem, [&](It i) {
       V x = std::move(*i);

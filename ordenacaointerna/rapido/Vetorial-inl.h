@@ -701,6 +701,66 @@ struct TriagemVetorial {
       i += larguraFiltro;
     return i;
   }
+  // Every key: menorDoTrecho selects with vector operations.
+  template <class V>
+  static constexpr bool menorSemRamos = true;
+  // A key of the stretch that nothing in it comes before (`reversa`: after), found with no branch
+  // on a key, which the filter of the smallest alone asks of each stretch that may hold a key
+  // before its smallest so far: a scalar search there takes a branch on each floating-point key.
+  // The stretch's vectors are folded into one by Min (or Max), a NaN standing as the order's last
+  // number where it comes last, that vector into one key, and the first equal key is the answer.
+  template <class It, class Ordem>
+  It menorDoTrecho(It i, Ordem& ordem) const {
+    const hn::ScalableTag<T> d;
+    const std::size_t N = hn::Lanes(d);
+    constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
+    if (N > largura || largura % N != 0) return TriagemEscalar().menorDoTrecho(i, ordem);
+    T* inicio;
+    if constexpr (reversa) {
+      inicio = i.base() - largura;
+    } else {
+      inicio = i;
+    }
+    // The key at inicio[j] as the iterator the filter reads it through.
+    const auto em = [&](std::size_t j) {
+      if constexpr (reversa) {
+        return std::reverse_iterator<T*>(inicio + j + 1);
+      } else {
+        return inicio + j;
+      }
+    };
+    const auto primeiroEm = [&](auto igual) -> std::ptrdiff_t {  // the first lane igual picks
+      for (std::size_t u = 0; u < largura; u += N) {
+        const intptr_t j = hn::FindFirstTrue(d, igual(hn::LoadU(d, inicio + u)));
+        if (j >= 0) return static_cast<std::ptrdiff_t>(u) + j;
+      }
+      return -1;
+    };
+    constexpr bool flutuante = std::is_floating_point<T>::value;
+    if constexpr (reversa && flutuante) {  // under the order reversed a NaN comes first
+      const std::ptrdiff_t nan = primeiroEm([](auto x) { return hn::IsNaN(x); });
+      if (nan >= 0) return em(static_cast<std::size_t>(nan));
+    }
+    // The stretch's numbers hold the key sought: its least value or its greatest.
+    constexpr bool menorValor = decrescente == reversa;
+    const auto numero = [&](auto x) {
+      if constexpr (flutuante && !reversa) {
+        constexpr T infinito = std::numeric_limits<T>::infinity();
+        return hn::IfThenElse(hn::IsNaN(x), hn::Set(d, menorValor ? infinito : -infinito), x);
+      } else {
+        return x;
+      }
+    };
+    auto dobrado = numero(hn::LoadU(d, inicio));
+    for (std::size_t u = N; u < largura; u += N) {
+      const auto x = numero(hn::LoadU(d, inicio + u));
+      dobrado = menorValor ? hn::Min(dobrado, x) : hn::Max(dobrado, x);
+    }
+    const auto alvo = menorValor ? hn::MinOfLanes(d, dobrado) : hn::MaxOfLanes(d, dobrado);
+    const std::ptrdiff_t j = primeiroEm([&](auto x) { return hn::Eq(x, alvo); });
+    // None equal: the stretch is all NaN, and the infinity stood for them.
+    return j >= 0 ? em(static_cast<std::size_t>(j)) : TriagemEscalar().menorDoTrecho(i, ordem);
+  }
 };
 
 // Whether every key of v[0, n) has the bits of v[0], which leaves nothing to move: the four
