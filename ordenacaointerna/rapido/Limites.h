@@ -261,11 +261,18 @@ constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
 /// sort) and 0.50 with 16.
 constexpr std::size_t redeVetores = 16;
 /// A range the network takes (redeVetores) whose direction turns at most once every voltasPorChave
-/// pairs is first tried as nearly in order, a scan and a few moves where it is (100 floats in
-/// order but for the largest moved to the front: 0.04 us, the network 0.2); one that is not goes
-/// to the network all the same (100 floats of period 16 sorted whole, -O2: 1.03 us by the generic
-/// path's algorithms, 0.29 this way).
+/// pairs is filtered near an end and, of keys wider than bytesDaRedeBarata, first tried as nearly
+/// in order further in, a scan and a few moves where it is; one that is not goes to the network all
+/// the same (100 floats of period 16 sorted whole, -O2: 1.03 us by the generic path's algorithms,
+/// 0.29 this way).
 constexpr std::size_t voltasPorChave = 8;
+/// Keys of at most this many bytes that the network takes are sorted by it, away from the
+/// filter's ranks, in less time than the nearly sorted path sets aside a single key and puts it
+/// back: 100 int32 at rank 50, -O2, against std::nth_element, 2% exchanged 1.8x -> 0.78x, the
+/// largest first 1.35 -> 1.04, organ pipes 0.71 -> 0.44. 64-bit keys, whose network costs twice
+/// as much, keep the nearly sorted path (100 doubles, the largest first: 2.0x by it, 2.7x by the
+/// network).
+constexpr std::size_t bytesDaRedeBarata = 4;
 /// A rank near an end of a range of 32-bit keys the network takes, whose keys turn often, goes to
 /// the filter where at most one key in chavesPorCandidatoNaRede would enter it, counted against the
 /// first k (a bound from above), and to the network otherwise: random keys, n = 100, k = 10,

@@ -1001,7 +1001,8 @@ std::size_t entramNoFiltro(const T* HWY_RESTRICT v, std::size_t n, std::size_t p
 // Sorts v[0, n), n <= maximoDaRede, and returns true where that serves the `ponta` smallest (or,
 // not `menores`, largest), or a rank that far from an end, better than the filter (`filtrada`:
 // the rank near enough an end for it) or a selection. Keys that turn seldom go to the filter near
-// an end, where few enter; further in, they are tried as nearly in order, with a sort's limit
+// an end, where few enter. Further in, keys of up to bytesDaRedeBarata go to the network, whatever
+// their order; wider ones that turn seldom are tried as nearly in order, with a sort's limit
 // (limiteForaDeOrdem(n, razaoForaDeOrdem): a scan and a few moves), as all n are sorted anyway,
 // else by the network (100 floats of period 16 sorted whole: 1.03 us by the generic path's
 // algorithms, 0.29 this way). Keys that turn often go to the network, which sorts them all in
@@ -1014,15 +1015,19 @@ std::size_t entramNoFiltro(const T* HWY_RESTRICT v, std::size_t n, std::size_t p
 template <class T, bool decrescente>
 bool ordenaNaRedeSeCompensa(T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, bool menores,
                             bool filtrada) {
-  if (poucasVoltas<T, decrescente>(v, n)) {
-    if (filtrada) return false;
-    AntesComNaN<T, decrescente> antes;
-    if (ordenaSeQuaseOrdenado(v, v + n, antes,
-                              limiteForaDeOrdem(static_cast<long long>(n), razaoForaDeOrdem)))
-      return true;
-  } else if (filtrada && (sizeof(T) > 4 || entramNoFiltro<T, decrescente>(v, n, ponta, menores) <=
+  constexpr bool redeBarata = sizeof(T) <= bytesDaRedeBarata;
+  // Where the network is cheap and the rank is not the filter's, nothing is worth its scans.
+  if (!redeBarata || filtrada) {
+    if (poucasVoltas<T, decrescente>(v, n)) {
+      if (filtrada) return false;
+      AntesComNaN<T, decrescente> antes;
+      if (ordenaSeQuaseOrdenado(v, v + n, antes,
+                                limiteForaDeOrdem(static_cast<long long>(n), razaoForaDeOrdem)))
+        return true;
+    } else if (filtrada && (!redeBarata || entramNoFiltro<T, decrescente>(v, n, ponta, menores) <=
                                                n / chavesPorCandidatoNaRede)) {
-    return false;
+      return false;
+    }
   }
   ordenaComNaN<T, decrescente>(v, n);
   return true;
