@@ -408,8 +408,7 @@ void confereNaNDoTipo() {
   // vector of them begins: the top rank is the NaN, the one key of the stretch after its numbers.
   for (int onde = 480; onde < 512; ++onde) {
     std::vector<T> v(1000);
-    for (T& x : v)
-      x = static_cast<T>(gerador() % 500);
+    std::generate(v.begin(), v.end(), [&gerador] { return static_cast<T>(gerador() % 500); });
     v[static_cast<std::size_t>(onde)] = std::numeric_limits<T>::quiet_NaN();
     confereNaN(v, std::less<>());
     confereNaN(v, std::greater<T>());
