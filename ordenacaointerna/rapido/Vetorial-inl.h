@@ -671,16 +671,10 @@ template <class T, bool decrescente, bool reversa>
 struct TriagemVetorial {
   template <class It, class Ordem>
   bool operator()(It i, T limite, Ordem& ordem) const {
+    const T* const inicio = inicioDoTrecho(i);
+    if (inicio == nullptr) return TriagemEscalar()(i, limite, ordem);
     const hn::ScalableTag<T> d;
     const std::size_t N = hn::Lanes(d);
-    constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
-    if (N > largura || largura % N != 0) return TriagemEscalar()(i, limite, ordem);
-    const T* inicio;
-    if constexpr (reversa) {
-      inicio = i.base() - largura;
-    } else {
-      inicio = i;
-    }
     const auto vl = hn::Set(d, limite);
     auto mascara = hn::FirstN(d, 0);  // none yet
     for (std::size_t u = 0; u < largura; u += N) {
@@ -711,16 +705,10 @@ struct TriagemVetorial {
   // number where it comes last, that vector into one key, and the first equal key is the answer.
   template <class It, class Ordem>
   It menorDoTrecho(It i, Ordem& ordem) const {
+    T* const inicio = inicioDoTrecho(i);
+    if (inicio == nullptr) return TriagemEscalar().menorDoTrecho(i, ordem);
     const hn::ScalableTag<T> d;
     const std::size_t N = hn::Lanes(d);
-    constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
-    if (N > largura || largura % N != 0) return TriagemEscalar().menorDoTrecho(i, ordem);
-    T* inicio;
-    if constexpr (reversa) {
-      inicio = i.base() - largura;
-    } else {
-      inicio = i;
-    }
     // The key at inicio[j] as the iterator the filter reads it through.
     const auto em = [&](std::size_t j) {
       if constexpr (reversa) {
@@ -760,6 +748,23 @@ struct TriagemVetorial {
     const std::ptrdiff_t j = primeiroEm([&](auto x) { return hn::Eq(x, alvo); });
     // None equal: the stretch is all NaN, and the infinity stood for them.
     return j >= 0 ? em(static_cast<std::size_t>(j)) : TriagemEscalar().menorDoTrecho(i, ordem);
+  }
+
+ private:
+  static constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
+  // The first address of the stretch at i (`reversa`: the stretch that ends at i.base()), or null
+  // where this target's vectors do not tile a stretch and the scalar triage serves.
+  template <class It>
+  static auto inicioDoTrecho(It i) {
+    const std::size_t N = hn::Lanes(hn::ScalableTag<T>());
+    const auto inicio = [&] {
+      if constexpr (reversa) {
+        return i.base() - largura;
+      } else {
+        return i;
+      }
+    }();
+    return N > largura || largura % N != 0 ? nullptr : inicio;
   }
 };
 
