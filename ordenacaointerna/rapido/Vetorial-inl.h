@@ -671,8 +671,8 @@ template <class T, bool decrescente, bool reversa>
 struct TriagemVetorial {
   template <class It, class Ordem>
   bool operator()(It i, T limite, Ordem& ordem) const {
+    if (!vetoresCobrem()) return TriagemEscalar()(i, limite, ordem);
     const T* const inicio = inicioDoTrecho(i);
-    if (inicio == nullptr) return TriagemEscalar()(i, limite, ordem);
     const hn::ScalableTag<T> d;
     const std::size_t N = hn::Lanes(d);
     const auto vl = hn::Set(d, limite);
@@ -705,8 +705,8 @@ struct TriagemVetorial {
   // number where it comes last, that vector into one key, and the first equal key is the answer.
   template <class It, class Ordem>
   It menorDoTrecho(It i, Ordem& ordem) const {
+    if (!vetoresCobrem()) return TriagemEscalar().menorDoTrecho(i, ordem);
     T* const inicio = inicioDoTrecho(i);
-    if (inicio == nullptr) return TriagemEscalar().menorDoTrecho(i, ordem);
     const hn::ScalableTag<T> d;
     const std::size_t N = hn::Lanes(d);
     // The key at inicio[j] as the iterator the filter reads it through.
@@ -752,19 +752,19 @@ struct TriagemVetorial {
 
  private:
   static constexpr auto largura = static_cast<std::size_t>(larguraFiltro);
-  // The first address of the stretch at i (`reversa`: the stretch that ends at i.base()), or null
-  // where this target's vectors do not tile a stretch and the scalar triage serves.
+  // Whether this target's vectors tile a stretch; where they do not, the scalar triage serves.
+  static bool vetoresCobrem() {
+    const std::size_t N = hn::Lanes(hn::ScalableTag<T>());
+    return N <= largura && largura % N == 0;
+  }
+  // The first address of the stretch at i (`reversa`: the stretch that ends at i.base()).
   template <class It>
   static auto inicioDoTrecho(It i) {
-    const std::size_t N = hn::Lanes(hn::ScalableTag<T>());
-    const auto inicio = [&] {
-      if constexpr (reversa) {
-        return i.base() - largura;
-      } else {
-        return i;
-      }
-    }();
-    return N > largura || largura % N != 0 ? nullptr : inicio;
+    if constexpr (reversa) {
+      return i.base() - largura;
+    } else {
+      return i;
+    }
   }
 };
 
