@@ -23,6 +23,8 @@
 
 #include "ordenacaointerna/comum/Orcamento.h"
 #include "ordenacaointerna/partialsort/OrdenaParcial.h"
+#include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Monotonia.h"
 #include "ordenacaointerna/rapido/Ordenacao.h"
 #include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
 #include "ordenacaointerna/rapido/Selecao.h"
@@ -719,6 +721,99 @@ TEST(OrdenaParcialCaminhos, SelectionNearTheEndOfAnOrganPipeSkipsTheCountOfTurns
                         [&comparacoes](int a, int b) { return ++comparacoes, a < b; });
     EXPECT_EQ(v[static_cast<std::size_t>(k - 1)], esperado[static_cast<std::size_t>(k - 1)]);
     EXPECT_LE(comparacoes, 3 * static_cast<long long>(n) / 2);
+  }
+}
+
+// The count that tells a range of few long runs (a sawtooth, whose few descents bound what enters
+// the filter) from others: a range passes if it turns at most `voltas` times, or descends at most
+// `quedas` times and no faster than an even share of them plus one. Keys as cheap elements, which
+// it judges a stretch at a time, and as strings, one pair at a time. With the limits a selection
+// asks at n = 10^5, a sawtooth of period 4096 is refused by its third descent, not its fifth.
+template <class T>
+void confereAteVoltas(T (*comoChave)(int)) {
+  // (i + fase) mod periodo for i < ate, then i (rising on from there); n keys in all.
+  const auto serra = [](int n, int periodo, int fase, int ate) {
+    std::vector<int> v(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+      v[static_cast<std::size_t>(i)] = i < ate ? (i + fase) % periodo : i;
+    return v;
+  };
+  const auto aleatorias = teste::chavesDaGrade(FormaDaGrade::aleatoria, 1000, 7);
+  struct Caso {
+    const char* nome;
+    std::vector<int> chaves;
+    long long voltas, quedas;
+    bool passa;
+  };
+  const std::vector<Caso> casos = {
+      {"4 descents, 8 turns, allowed 4 descents", serra(1000, 256, 235, 1000), 4, 4, true},
+      {"4 descents, allowed 3", serra(1000, 256, 235, 1000), 4, 3, false},
+      {"8 turns, allowed 8, no descents", serra(1000, 256, 235, 1000), 8, -1, true},
+      {"8 turns, allowed 7, no descents", serra(1000, 256, 235, 1000), 7, -1, false},
+      {"3 descents within the first 200 of 1000", serra(1000, 50, 0, 200), 4, 4, false},
+      {"3 descents within the first 200, allowed 6 turns", serra(1000, 50, 0, 200), 6, 4, true},
+      {"random keys", std::vector<int>(aleatorias.begin(), aleatorias.end()), 4, 4, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<T> v;
+    for (int x : c.chaves)
+      v.push_back(comoChave(x));
+    long long comparacoes = 0;
+    auto menor = [&comparacoes](const T& a, const T& b) { return ++comparacoes, a < b; };
+    EXPECT_EQ(op::rapido::ateVoltas(v.begin(), v.end(), menor, c.voltas, c.quedas), c.passa);
+    EXPECT_LE(comparacoes, static_cast<long long>(v.size() - 1));
+  }
+  const int n = 100000, periodo = 4096, ponta = 316;
+  std::vector<T> v;
+  for (int x : serra(n, periodo, 0, n))
+    v.push_back(comoChave(x));
+  long long comparacoes = 0;
+  auto menor = [&comparacoes](const T& a, const T& b) { return ++comparacoes, a < b; };
+  EXPECT_FALSE(op::rapido::ateVoltas(v.begin(), v.end(), menor, op::rapido::voltasDoFiltro,
+                                     op::rapido::quedasDoFiltro(n, ponta)));
+  EXPECT_LE(comparacoes, 3 * periodo + op::rapido::larguraFiltro);
+}
+
+TEST(OrdenaParcialCaminhos, CountOfTurnsAndDescentsTellsAFewLongRuns) {
+  confereAteVoltas<int>([](int x) { return x; });
+  confereAteVoltas<std::string>([](int x) {
+    std::string s = std::to_string(x);
+    return std::string(10 - s.size(), '0') + s;  // keys below 2^31: ten digits
+  });
+}
+
+// A selection near an end of a range of five ascending runs filters it in one scan: the count of
+// turns and descents and the scan make 2n comparisons, the filter's first selection and its cuts
+// (one a run at most, each of 2k candidates) the rest. On the sawtooth, which its turns alone
+// refused, the count and a selection made 2932; on the runs each below the one before, every run
+// gives the filter k elements, and allowed only cortesSondados cuts, the filter handed over to a
+// selection at the last run (33548).
+TEST(OrdenaParcialCaminhos, SelectionNearTheEndOfFiveRunsFiltersThem) {
+  struct Caso {
+    const char* nome;
+    int n, k;
+    std::function<int(int)> chave;
+    long long limite;
+  };
+  const std::vector<Caso> casos = {
+      {"sawtooth of period 256, descents at 21, 277, 533 and 789", 1000, 31,
+       [](int i) { return (i + 235) % 256; }, 2 * 1000 + 20 * 31},
+      {"five runs of 2000, each below the one before", 10000, 100,
+       [](int i) { return (4 - i / 2000) * 2000 + i % 2000; }, 5 * 10000 / 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<int> v(static_cast<std::size_t>(c.n));
+    for (int i = 0; i < c.n; ++i)
+      v[static_cast<std::size_t>(i)] = c.chave(i);
+    std::vector<int> esperado = v;
+    std::sort(esperado.begin(), esperado.end());
+    long long comparacoes = 0;
+    op::selecionaNesimo(v.begin(), v.begin() + (c.k - 1), v.end(),
+                        [&comparacoes](int a, int b) { return ++comparacoes, a < b; });
+    EXPECT_EQ(v[static_cast<std::size_t>(c.k - 1)], esperado[static_cast<std::size_t>(c.k - 1)]);
+    EXPECT_LE(comparacoes, c.limite);
   }
 }
 

@@ -106,17 +106,18 @@ struct Sonda {
   bool umaVolta() const { return pares >= 2 && voltas <= 1; }
 };
 
-/// Whether the filter is likely to pay at a rank past the always-filtered end that the probe `s`
-/// of m elements was asked about: few would enter (Sonda::poucosEntram), or the range turns at
-/// most voltasDoFiltro times, as `ateVoltas(j, limite)` tells of its first j elements. That count
+/// Whether the filter is likely to pay at the rank `ponta` from an end, past the always-filtered
+/// ones, that the probe `s` of m elements was asked about: few would enter (Sonda::poucosEntram),
+/// or the range turns at most voltasDoFiltro times or descends at most quedasDoFiltro(m, ponta)
+/// times, as `ateVoltas(j, limite, limiteDeQuedas)` tells of its first j elements. That count
 /// reads a range of so few turns to its end, as the filter then does again; where the probe's
 /// pairs turn at most once (Sonda::umaVolta) and so do the first inicioDaVolta elements, the
 /// filter goes ahead without it.
 template <class ContaVoltas>
-bool filtroCompensa(const Sonda& s, long long m, ContaVoltas ateVoltas) {
+bool filtroCompensa(const Sonda& s, long long m, long long ponta, ContaVoltas ateVoltas) {
   if (s.poucosEntram()) return true;
-  if (s.umaVolta() && ateVoltas(m < inicioDaVolta ? m : inicioDaVolta, 1LL)) return true;
-  return ateVoltas(m, voltasDoFiltro);
+  if (s.umaVolta() && ateVoltas(m < inicioDaVolta ? m : inicioDaVolta, 1LL, -1LL)) return true;
+  return ateVoltas(m, voltasDoFiltro, quedasDoFiltro(m, ponta));
 }
 
 /// Probes [lo, hi) with up to paresDaSonda pairs (Sonda), handing each pair to `visita` too. At

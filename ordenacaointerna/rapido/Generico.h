@@ -92,11 +92,12 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
     }
   }
   const bool filtra =
-      semSonda ||
-      (perto && filtroCompensa(sonda(primeiro, ultimo, menor), n, [&](auto j, long long limite) {
-         return ateVoltas(primeiro, primeiro + j, menor, limite);
-       }));
-  const long long limiteDeCortes = semSonda ? 0 : cortesSondados;
+      semSonda || (perto && filtroCompensa(sonda(primeiro, ultimo, menor), n, ponta,
+                                           [&](auto j, long long limite, long long limiteDeQuedas) {
+                                             return ateVoltas(primeiro, primeiro + j, menor, limite,
+                                                              limiteDeQuedas);
+                                           }));
+  const long long limiteDeCortes = semSonda ? 0 : cortesDoFiltroSondado(n, ponta);
   if (filtra && pequenos <= grandes) {
     filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);
     return;

@@ -68,6 +68,26 @@ constexpr long long voltasDoFiltro = 4;
 /// elements, which random keys almost never do (they turn at 2 pairs in 3), both paths filter
 /// without the count (filtroCompensa), the filter's cuts bounding what it costs should more enter.
 constexpr long long inicioDaVolta = 64;
+/// Likewise, on the generic path, where the range descends at most quedasDoFiltro(n, ponta) times:
+/// it is then that many plus one ascending runs, and each gives the filter of the `ponta` smallest
+/// at most `ponta` elements (once one does not enter, none after it in the run can), one cut at
+/// most; with the first selection's, the filter then allows that many plus two cuts
+/// (cortesDoFiltroSondado). What enters is kept to n / entradasPorQueda and the descents to
+/// quedasMaximas, which keeps the cuts' cost within that of cortesSondados cuts at n / 16
+/// (maximoDeComparacoesSelecionaNesimo). A sawtooth turns twice at each descent: of period 256 at
+/// n = 1000, a selection of the rank 31 with a lambda went to a selection after a count of its
+/// turns that read 768 elements (2.2-2.5 us against 1.35 for std::partial_sort), where the
+/// filter takes its five runs in one scan (1.44-1.63 us).
+constexpr long long entradasPorQueda = 6;
+constexpr long long quedasMaximas = 4;
+constexpr long long quedasDoFiltro(long long n, long long ponta) {
+  const long long porEntradas = n / (entradasPorQueda * ponta) - 1;
+  return porEntradas < quedasMaximas ? porEntradas : quedasMaximas;
+}
+constexpr long long cortesDoFiltroSondado(long long n, long long ponta) {
+  const long long porQuedas = quedasDoFiltro(n, ponta) + 2;
+  return porQuedas > cortesSondados ? porQuedas : cortesSondados;
+}
 /// Up to this k the filter keeps the k smallest in order, an insertion step for each element that
 /// enters, instead of cutting 2k candidates back to k: on random int keys at n = 1000 to 10^6 the
 /// steps cost less up to k = 16 and more from k = 32.
@@ -228,8 +248,19 @@ constexpr long long maximoDeComparacoesCortesAte(long long n, long long kMaximo)
 /// about 5.3n once n passes 10^6 (the fixed 1024 a selection weighs more below). The selection is
 /// about 60n.
 constexpr long long maximoDeComparacoesSelecionaNesimo(long long n) {
-  const long long sondados =
+  // The filter's cuts past the always-filtered ranks: cortesDoFiltroSondado of them and two
+  // selections more, each of at most twice the rank, at the greatest rank that allows each number
+  // of descents (few ranks allow more cuts than cortesSondados, and those are smaller).
+  long long sondados =
       (cortesSondados + 2) * maximoDeComparacoesSelecionaFaixa(2 * (n / razaoFiltroSondado));
+  for (long long q = 0; q <= quedasMaximas; ++q) {
+    const long long porQuedas = n / (entradasPorQueda * (q + 1));
+    const long long ponta = porQuedas < n / razaoFiltroSondado ? porQuedas : n / razaoFiltroSondado;
+    if (ponta <= pontaFiltrada(n)) continue;  // filtered whatever the keys
+    const long long c =
+        (cortesDoFiltroSondado(n, ponta) + 2) * maximoDeComparacoesSelecionaFaixa(2 * ponta);
+    if (c > sondados) sondados = c;
+  }
   const long long semSonda = maximoDeComparacoesCortesAte(n, pontaFiltrada(n));
   return 2 * paresDaSonda + 2 * n + maximoDeComparacoesPreOrdenado(n) +
          maximoDeComparacoesSelecionaFaixa(n) + (sondados > semSonda ? sondados : semSonda);

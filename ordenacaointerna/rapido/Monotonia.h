@@ -4,9 +4,8 @@
 /// elements (QuaseOrdenado.h takes the inputs in order and nearly so); a few long runs tell that
 /// few elements would enter the filter.
 ///
-/// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas 2(m - 2); trocaPontas
-/// none. Safety: the
-/// scans are bounded by the range, whatever `menor` answers.
+/// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas m - 1; trocaPontas
+/// none. Safety: the scans are bounded by the range, whatever `menor` answers.
 #ifndef ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 #define ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 
@@ -37,18 +36,50 @@ bool descendente(It lo, It hi, Menor& menor) {
   return i == hi;
 }
 
-/// Tells whether [lo, hi) turns at most `limite` times: between each pair of neighbours and the
-/// next, a descent where there was none, or the reverse. A range in order, reversed or an organ
-/// pipe turns at most once; random keys at 2 pairs in 3, so the scan, which stops at the turn
-/// past `limite`, costs them some 3 limite / 2 comparisons. At most 2(m - 2) comparisons.
+/// Tells whether [lo, hi) turns at most `limite` times (between each pair of neighbours and the
+/// next, a descent where there was none, or the reverse), or descends at most `limiteDeQuedas`
+/// times (an element before its predecessor), spread out: no more than one beyond an even share
+/// of them before any point. A range in order, reversed or an organ pipe turns at most once; a
+/// sawtooth turns twice at each of its few descents; random keys turn at 2 pairs in 3 and descend
+/// at 1 in 2, so the scan, which stops where both are past their limits, costs them a stretch of
+/// larguraFiltro or some 3 limite / 2 comparisons. At most m - 1 comparisons.
 template <class It, class Menor>
-bool ateVoltas(It lo, It hi, Menor& menor, long long limite) {
+bool ateVoltas(It lo, It hi, Menor& menor, long long limite, long long limiteDeQuedas = -1) {
+  using V = typename std::iterator_traits<It>::value_type;
   if (hi - lo < 3) return true;
-  long long voltas = 0;
   bool desceu = static_cast<bool>(menor(lo[1], lo[0]));
-  for (It i = lo + 2; i != hi; ++i) {  // the turns among [lo, i) counted
+  long long voltas = 0, quedas = desceu ? 1 : 0;
+  // Past both limits, or the descents among [lo, ate) more than one beyond an even share of
+  // limiteDeQuedas: a sawtooth of too many teeth is told by its first few (read to its fifth
+  // descent, 10^5 doubles of period 4096 took 8-10% longer to select from).
+  const long long m = hi - lo;
+  const auto passou = [&](It ate) {
+    return voltas > limite &&
+           (quedas > limiteDeQuedas || limiteDeQuedas * (ate - lo) < (quedas - 1) * m);
+  };
+  It i = lo + 2;
+  if constexpr (barato<V>) {
+    // A stretch at a time, with no branch on the answers within it: the scan a long sawtooth
+    // reads to its end.
+    while (hi - i >= larguraFiltro) {  // the turns and descents among [lo, i) counted
+      unsigned voltasNoTrecho = 0, quedasNoTrecho = 0;
+      for (int j = 0; j < larguraFiltro; ++j) {
+        const bool desce = static_cast<bool>(menor(i[j], i[j - 1]));
+        voltasNoTrecho += desce != desceu ? 1u : 0u;
+        quedasNoTrecho += desce ? 1u : 0u;
+        desceu = desce;
+      }
+      voltas += voltasNoTrecho;
+      quedas += quedasNoTrecho;
+      i += larguraFiltro;
+      if (passou(i)) return false;
+    }
+  }
+  for (; i != hi; ++i) {  // the turns and descents among [lo, i) counted
     const bool desce = static_cast<bool>(menor(i[0], i[-1]));
-    if (desce != desceu && ++voltas > limite) return false;
+    voltas += desce != desceu ? 1 : 0;
+    quedas += desce ? 1 : 0;
+    if (passou(i + 1)) return false;
     desceu = desce;
   }
   return true;
