@@ -754,25 +754,26 @@ void confereAteVoltas(T (*comoChave)(int)) {
       {"3 descents within the first 200, allowed 6 turns", serra(1000, 50, 0, 200), 6, 4, true},
       {"random keys", std::vector<int>(aleatorias.begin(), aleatorias.end()), 4, 4, false},
   };
+  const auto comoChaves = [comoChave](const std::vector<int>& chaves) {
+    std::vector<T> v(chaves.size());
+    std::transform(chaves.begin(), chaves.end(), v.begin(), comoChave);
+    return v;
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    std::vector<T> v;
-    for (int x : c.chaves)
-      v.push_back(comoChave(x));
+    const std::vector<T> v = comoChaves(c.chaves);
     long long comparacoes = 0;
     auto menor = [&comparacoes](const T& a, const T& b) { return ++comparacoes, a < b; };
     EXPECT_EQ(op::rapido::ateVoltas(v.begin(), v.end(), menor, c.voltas, c.quedas), c.passa);
     EXPECT_LE(comparacoes, static_cast<long long>(v.size() - 1));
   }
   const int n = 100000, periodo = 4096, ponta = 316;
-  std::vector<T> v;
-  for (int x : serra(n, periodo, 0, n))
-    v.push_back(comoChave(x));
+  const std::vector<T> v = comoChaves(serra(n, periodo, 0, n));
   long long comparacoes = 0;
   auto menor = [&comparacoes](const T& a, const T& b) { return ++comparacoes, a < b; };
   EXPECT_FALSE(op::rapido::ateVoltas(v.begin(), v.end(), menor, op::rapido::voltasDoFiltro,
                                      op::rapido::quedasDoFiltro(n, ponta)));
-  EXPECT_LE(comparacoes, 3 * periodo + op::rapido::larguraFiltro);
+  EXPECT_LE(comparacoes, 3LL * periodo + op::rapido::larguraFiltro);
 }
 
 TEST(OrdenaParcialCaminhos, CountOfTurnsAndDescentsTellsAFewLongRuns) {
