@@ -76,8 +76,8 @@ constexpr long long inicioDaVolta = 64;
 /// quedasMaximas, which keeps the cuts' cost within that of cortesSondados cuts at n / 16
 /// (maximoDeComparacoesSelecionaNesimo). A sawtooth turns twice at each descent: of period 256 at
 /// n = 1000, a selection of the rank 31 with a lambda went to a selection after a count of its
-/// turns that read 768 elements (2.2-2.5 us against 1.35 for std::partial_sort), where the
-/// filter takes its five runs in one scan (1.44-1.63 us).
+/// turns that read 768 elements (2.2 us for int32 keys, against 1.35 for std::partial_sort),
+/// where the filter takes its five runs in one scan (1.44 us; doubles 2.29 -> 1.63).
 constexpr long long entradasPorQueda = 6;
 constexpr long long quedasMaximas = 4;
 constexpr long long quedasDoFiltro(long long n, long long ponta) {
