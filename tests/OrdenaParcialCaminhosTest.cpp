@@ -408,6 +408,43 @@ TEST(OrdenaParcialCaminhos, KeysAllEqualButOneAreNotTakenForAllEqual) {
   confereUmaDiferente<double>(0.0, -1.0);
 }
 
+// Keys of two values are sorted by a count of each and a pass that writes them: a key of a third
+// value anywhere (either end of a block of the count, its tail, or where the probe saw none) is
+// not lost, and a range past the caches, written by streaming stores from the first aligned slot,
+// is written whole, starting one slot past a vector's alignment so that a head and a tail remain.
+TEST(OrdenaParcialCaminhos, KeysOfTwoValuesAreCountedAndWrittenWhole) {
+  const std::uint32_t semente = 515;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  std::mt19937 gerador(semente);
+  const auto doisValores = [&gerador](std::size_t n) {
+    std::vector<std::int32_t> v(n);
+    for (auto& x : v)
+      x = gerador() % 2 == 0 ? 5 : 9;
+    return v;
+  };
+  const auto confere = [](const std::vector<std::int32_t>& entrada, std::size_t inicio) {
+    std::vector<std::int32_t> v = entrada;
+    const auto lo = v.begin() + static_cast<std::ptrdiff_t>(inicio);
+    op::ordenaParcial(lo, v.end(), v.end(), std::less<>());
+    EXPECT_TRUE(std::is_sorted(lo, v.end()));
+    EXPECT_TRUE(std::equal(v.begin(), lo, entrada.begin()));
+    for (std::int32_t chave : {5, 7, 9})
+      EXPECT_EQ(std::count(v.begin(), v.end(), chave),
+                std::count(entrada.begin(), entrada.end(), chave))
+          << chave;
+  };
+  constexpr std::size_t n = 5000;
+  for (std::size_t onde : {std::size_t{0}, std::size_t{1023}, std::size_t{1024}, n - 9, n - 1}) {
+    SCOPED_TRACE("a third value at " + std::to_string(onde));
+    std::vector<std::int32_t> v = doisValores(n);
+    v[onde] = 7;
+    confere(v, 0);
+  }
+  SCOPED_TRACE("past the caches");
+  const std::size_t grande = op::rapido::bytesDaEscritaDireta / sizeof(std::int32_t) + 37;
+  confere(doisValores(grande + 1), 1);
+}
+
 // An input already in order is left as it is, bit for bit: up to limiarFiltroPorInsercao the
 // generic filter takes it as it comes (nothing enters, and equivalent keys among it, as zeros of
 // both signs, stay where they are); the vectorized path looks for the run first at any k, as its

@@ -304,6 +304,13 @@ constexpr std::size_t voltasPorChave = 8;
 /// as much, keep the nearly sorted path (100 doubles, the largest first: 2.0x by it, 2.7x by the
 /// network).
 constexpr std::size_t bytesDaRedeBarata = 4;
+/// From this many bytes of keys on, the pass that writes the keys of a range of two or three
+/// sorted by their counts writes past the caches (streaming stores): a range that large does not
+/// stay in this machine's last-level cache (32 MiB) anyway, and a store that reads its line first
+/// moved half as much again over the memory bus (10^7 two-valued int32 sorted whole, -O2: 2.7 ms
+/// with stores through the cache, 2.4 past it; doubles 6.3 and 5.2). Below it the written range
+/// stays in the cache, for the caller to read: 10^6 doubles took 1.7 times as long streamed.
+constexpr std::size_t bytesDaEscritaDireta = std::size_t{32} << 20;
 /// A rank near an end of a range of 32-bit keys the network takes, whose keys turn often, goes to
 /// the filter where at most one key in chavesPorCandidatoNaRede would enter it, counted against the
 /// first k (a bound from above), and to the network otherwise: random keys, n = 100, k = 10,

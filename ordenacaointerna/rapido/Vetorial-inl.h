@@ -60,6 +60,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "hwy/cache_control.h"
 #include "hwy/contrib/sort/vqsort.h"
 #include "ordenacaointerna/rapido/EscolhaDoPivo.h"
 #include "ordenacaointerna/rapido/Filtro.h"
@@ -893,12 +894,21 @@ bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, cons
 // Writes q copies of x from v on, a vector at a time, and returns the slot past them: g++ -O2
 // leaves std::fill_n scalar, which made the write pass of two-valued keys the larger part of
 // their sort at -O2 (10^6 int32: 372 us with std::fill_n, 175-215 with this; 90-120 at -O3).
+// `direto`: from the first slot a vector is aligned to, past the caches (bytesDaEscritaDireta),
+// the caller then ordering those stores before any other (hwy::FlushStream).
 template <class T>
-T* preenche(T* HWY_RESTRICT v, std::size_t q, T x) {
+T* preenche(T* HWY_RESTRICT v, std::size_t q, T x, bool direto) {
   const hn::ScalableTag<T> d;
   const std::size_t N = hn::Lanes(d);
   const auto vx = hn::Set(d, x);
   std::size_t i = 0;
+  if (direto) {
+    const std::size_t alinhamento = N * sizeof(T);
+    for (; i < q && reinterpret_cast<std::uintptr_t>(v + i) % alinhamento != 0; ++i)
+      v[i] = x;
+    for (; i + N <= q; i += N)  // v[0, i) written
+      hn::Stream(vx, d, v + i);
+  }
   for (; i + N <= q; i += N)  // v[0, i) written
     hn::StoreU(vx, d, v + i);
   for (; i < q; ++i)
@@ -906,14 +916,49 @@ T* preenche(T* HWY_RESTRICT v, std::size_t q, T x) {
   return v + q;
 }
 
+// Counts in quantas[0, Q) how many keys of v[0, i) have the bits of padrao[0, Q), a block of
+// vetoresContados vectors at a time, and returns i: m rounded down to whole vectors, or the start
+// of the first block that holds any other key. Each vector is read once and judged against every
+// key, each key's count kept in the lanes of a register (a lane counts at most vetoresContados);
+// the keys being distinct, the block holds no other when their counts add up to its length.
+template <int Q, class T, class VU>
+std::size_t contaPorVetores(const T* HWY_RESTRICT v, std::size_t m, const VU* padrao,
+                            std::size_t* quantas) {
+  const hn::ScalableTag<T> d;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  const std::size_t N = hn::Lanes(d);
+  constexpr std::size_t vetoresContados = 64;
+  std::size_t i = 0;
+  while (m - i >= N) {  // v[0, i) counted
+    const std::size_t fim = i + N * std::min(vetoresContados, (m - i) / N);
+    VU noBloco[Q];
+    for (int c = 0; c < Q; ++c)
+      noBloco[c] = hn::Zero(du);
+    for (std::size_t j = i; j < fim; j += N) {  // v[i, j) counted in noBloco
+      const VU x = hn::BitCast(du, hn::LoadU(d, v + j));
+      for (int c = 0; c < Q; ++c)
+        noBloco[c] = hn::Sub(noBloco[c], hn::VecFromMask(du, hn::Eq(x, padrao[c])));
+    }
+    std::size_t contadas = 0;
+    for (int c = 0; c < Q; ++c) {
+      const auto iguais = static_cast<std::size_t>(hn::GetLane(hn::SumOfLanes(du, noBloco[c])));
+      quantas[c] += iguais;
+      contadas += iguais;
+    }
+    if (contadas != fim - i) return i;
+    i = fim;
+  }
+  return i;
+}
+
 // Sorts v[0, n) when it holds no keys but those of `distintas` (by their bits): one pass that
-// counts each and stops at the first block holding any other key, then one that writes them in
-// order (keys equivalent under the order, as -0.0 and +0.0, in either order). Returns whether it
-// did. The count goes a block of vetoresContados vectors at a time, each key's over the block in
-// a register; the keys being distinct, the block holds no other when their counts add up to its
-// length. (Counts kept in memory and added to at every vector made each vector wait on the last
-// one's store: 10^6 int32 of two keys, -O2, the whole sort took 176 us that way and takes 107
-// this way, VQSort 99.)
+// counts each and stops at the first block holding any other key (contaPorVetores), then one that
+// writes them in order (keys equivalent under the order, as -0.0 and +0.0, in either order).
+// Returns whether it did. (Counts kept in memory and added to at every vector made each vector
+// wait on the last one's store: 10^6 int32 of two keys, -O2, the whole sort took 176 us that way
+// and 107 with a count in a register, VQSort 99. Reading a block once for each key, with a count
+// of its matches each time, took 10^7 two-valued int32 a quarter longer than one read that
+// judges each vector against every key.)
 template <class T, bool decrescente>
 bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas) {
   const hn::ScalableTag<T> d;
@@ -927,22 +972,12 @@ bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas
   for (int c = 0; c < q; ++c)
     padrao[c] = hn::Set(du, bitsDe(distintas.chaves[c]));
   std::size_t quantas[chavesContadas] = {};
-  constexpr std::size_t vetoresContados = 64;
-  std::size_t i = 0;
-  while (n - i >= N) {  // v[0, i) counted
-    const std::size_t fim = i + N * std::min(vetoresContados, (n - i) / N);
-    std::size_t contadas = 0;
-    for (int c = 0; c < q; ++c) {
-      std::size_t iguais = 0;
-      for (std::size_t j = i; j < fim; j += N)
-        iguais += hn::CountTrue(du, hn::Eq(hn::BitCast(du, hn::LoadU(d, v + j)), padrao[c]));
-      quantas[c] += iguais;
-      contadas += iguais;
-    }
-    if (contadas != fim - i) return false;
-    i = fim;
-  }
-  for (; i < n; ++i) {
+  const std::size_t vetores = n - n % N;
+  static_assert(chavesContadas == 3, "contaPorVetores is called for 2 and 3 keys");
+  const std::size_t contadas = q == 2 ? contaPorVetores<2>(v, vetores, padrao, quantas)
+                                      : contaPorVetores<3>(v, vetores, padrao, quantas);
+  if (contadas != vetores) return false;
+  for (std::size_t i = vetores; i < n; ++i) {
     int c = 0;
     while (c < q && bitsDe(v[i]) != bitsDe(distintas.chaves[c]))
       ++c;
@@ -950,8 +985,10 @@ bool ordenaPoucasChaves(T* HWY_RESTRICT v, std::size_t n, Distintas<T> distintas
     ++quantas[c];
   }
   T* escrito = v;
+  const bool direto = n * sizeof(T) >= bytesDaEscritaDireta;
   for (int c = 0; c < q; ++c)
-    escrito = preenche(escrito, quantas[c], distintas.chaves[c]);
+    escrito = preenche(escrito, quantas[c], distintas.chaves[c], direto);
+  if (direto) hwy::FlushStream();
   return true;
 }
 
