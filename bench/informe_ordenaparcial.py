@@ -34,9 +34,48 @@ BEHIND_SMALL = 1.20  # at n = 100 the bar is 20%
 BEGIN = "<!-- ordenaParcial: begin (bench/informe_ordenaparcial.py writes this part) -->"
 END = "<!-- ordenaParcial: end -->"
 
-# The reasons of the cases that were measured and could not be won: (level, pattern over
-# "kind/contender/type/shape/n:<n>/k:<k>", reason). A listed case that matches one gets it.
-MOTIVOS = []
+# The reasons of the cases that were measured and not won: (level, pattern over
+# "kind/contender/type/shape/n:<n>/k:<k>", reason). A listed case that matches one gets it; the
+# figures are those of docs/benchmarks.md, where each measurement is told.
+def _metades_e_fins(ns):
+    """k = n/2, n - 1 and n of each n, as a pattern's alternatives."""
+    return "|".join(f"n:{n}/k:({n // 2}|{n - 1}|{n})" for n in ns)
+
+
+MOTIVOS = [
+    ("*", r"^(sel/selecionaNesimo|op/ordenaParcial)<[^>]+>/[^/]+/(largest_first|median3_killer|"
+          r"periodic_16|organ_pipe|disordered_2pct)/n:100/k:50$",
+     "Measured, not closed: about as many comparisons as std::nth_element (100 int32 at rank 50: "
+     "organ pipes 362 against 489, period 16 335 against 319, the killer 356 against 294), which "
+     "takes some 0.3 ns a comparison where these shapes make its branches predictable, the block "
+     "partition some 0.7 on any keys; Hoare's branchy scan there did worse (166 -> 178 cases "
+     "behind at n = 100)"),
+    ("*", r"^op/ordenaParcial<lambda>/[^/]+/disordered_2pct/(" +
+          _metades_e_fins([10**4, 10**5, 10**6, 10**7]) + r")$",
+     "Measured, not closed: more keys out of place than the nearly sorted path's buffer holds, so "
+     "the sort takes them as unordered, with as many comparisons as pdqsort (10^5 int32: 1257238 "
+     "against 1266809); one partition is as fast as pdqsort's (31 against 36 us at 10^5), the "
+     "loss lies in the many small ranges below it"),
+    ("*", r"^sel/selecionaNesimo<[^>]+>/[^/]+/median3_killer/(" +
+          "|".join(f"n:{n}/k:{n // 2}" for n in (10**4, 10**5, 10**6, 10**7)) + r")$",
+     "Measured, not closed: std::nth_element makes more comparisons (10^4 int32 at rank n/2: "
+     "21711 against 19077), each cheaper"),
+    ("*", r"^(op|sel)/[^/]+<less>/(int32|uint32|int64|float|double)/all_equal/"
+          r"n:(1000000|10000000)/",
+     "Measured: one pass over the keys, as VQSort's (10^7 int32 alone: 1.3 ms against 1.2; in the "
+     "grid the two levels share the memory bus); eight streams instead of four were slower"),
+    ("*", r"^(op|sel)/[^/]+<less>/(int64|double)/ascending/n:10000000/k:(1|10)$",
+     "Measured: the check for an input in order is one pass, as std::partial_sort's is; four "
+     "vectors a branch measured no faster (0.91 to 1.59 of the time)"),
+    ("*", r"^op/ordenaParcial<lambda>/string/random/n:(10000|100000|1000000|10000000)/k:(1|10)$",
+     "Not found: 10^4 strings at k = 1, -O3, the filter took 20.5 us, std::partial_sort 18.4 and a "
+     "bare loop of the same comparisons 15.4"),
+    ("*", r"^op/ordenaParcial<less>/[^/]+/random/n:1000/k:(100|500|999|1000)$",
+     "Measured, not closed: the sort is VQSort's after the checks that win on other shapes (keys "
+     "all equal, in order either way, the probe for few keys or nearly in order): 1000 random "
+     "int32, -O2, 2.75 us against VQSort's 2.56, our code 6% of a profile's samples; doubles also "
+     "take the passes for NaN and signed zeros"),
+]
 
 
 def load(paths):
