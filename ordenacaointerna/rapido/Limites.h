@@ -344,13 +344,24 @@ constexpr std::size_t razaoFiltroVetorial(std::size_t bytes) {
   return bytes == 4 ? 8192 : 1000;
 }
 /// The vectorized ordenaParcial sorts all n keys where a selection would cost more than the keys
-/// it spares the sort: a vectorized selection of n keys takes about custoSelecaoPorChave n +
-/// custoSelecaoPorRaiz sqrt(n), and VQSort about custoVQSortPorComparacao m lg m for m keys (in
-/// ns, measured on random int32 keys at n = 10^3 to 10^6 on the machine of docs/benchmarks.md;
-/// 64-bit keys take more of both, which moves the crossing little).
-constexpr double custoSelecaoPorChave = 0.3;
-constexpr double custoSelecaoPorRaiz = 50;
-constexpr double custoVQSortPorComparacao = 0.2;
+/// it spares the sort: a vectorized selection of n keys of `bytes` bytes takes about
+/// custoSelecaoPorChave(bytes) n + custoSelecaoPorRaiz(bytes) sqrt(n), and VQSort about
+/// custoVQSortPorComparacao(bytes) m lg m for m keys (in ns, measured on random keys at n = 10^3
+/// and 10^4 on the machine of docs/benchmarks.md, the grid's medians at -O2: VQSort took 2.33 us
+/// for 1000 int32 and 4.0 to 4.4 for 1000 64-bit keys, the selection 1.36 to 1.76 and 1.65 to
+/// 2.5). With one cost for every key, 0.2 ns a comparison, ordenaParcial sorted all 1000 keys for
+/// k = 100, which took 1.6 to 3.3 times as long as the selection and the sort of the first 100
+/// (-O2: random doubles 6.1 -> 2.6 us, int32 organ pipes 2.5 -> 0.9, doubles of period 16
+/// 3.7 -> 1.1).
+constexpr double custoSelecaoPorChave(std::size_t bytes) {
+  return bytes <= 4 ? 0.3 : 0.4;
+}
+constexpr double custoSelecaoPorRaiz(std::size_t bytes) {
+  return bytes <= 4 ? 50 : 65;
+}
+constexpr double custoVQSortPorComparacao(std::size_t bytes) {
+  return bytes <= 4 ? 0.23 : 0.42;
+}
 }  // namespace cap4_ordenacaointerna::rapido
 
 #endif

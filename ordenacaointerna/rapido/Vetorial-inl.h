@@ -131,15 +131,15 @@ struct Distintas {
 
 // Whether ordenaParcial sorts all n keys for k: where a selection would cost more than the keys
 // it spares the sort (Limites.h).
-inline bool ordenaTudoVetorial(std::size_t n, std::size_t k) {
+inline bool ordenaTudoVetorial(std::size_t n, std::size_t k, std::size_t bytes) {
   if (k >= n) return true;
   const auto lg = [](std::size_t m) {  // its integer part, read off the exponent
     return m == 0 ? 0.0 : static_cast<double>(std::ilogb(static_cast<double>(m)) + 1);
   };
-  const double selecao = custoSelecaoPorChave * static_cast<double>(n) +
-                         custoSelecaoPorRaiz * std::sqrt(static_cast<double>(n));
-  const double poupado =
-      custoVQSortPorComparacao * (static_cast<double>(n) * lg(n) - static_cast<double>(k) * lg(k));
+  const double selecao = custoSelecaoPorChave(bytes) * static_cast<double>(n) +
+                         custoSelecaoPorRaiz(bytes) * std::sqrt(static_cast<double>(n));
+  const double poupado = custoVQSortPorComparacao(bytes) *
+                         (static_cast<double>(n) * lg(n) - static_cast<double>(k) * lg(k));
   return selecao >= poupado;
 }
 
@@ -1157,7 +1157,7 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
     ordenaAntesDoK<T, decrescente>(v, k, true);
     return 0;
   }
-  const bool tudo = ordenaTudoVetorial(n, k);
+  const bool tudo = ordenaTudoVetorial(n, k, sizeof(T));
   // Where all n are sorted anyway, the nearly sorted path keeps a sort's limit: 20 of 1000
   // doubles out of place took it 5.1 us, and the sort of all 6.8 with a selection's limit.
   const long long razao =
