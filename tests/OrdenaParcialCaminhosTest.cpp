@@ -418,8 +418,7 @@ TEST(OrdenaParcialCaminhos, KeysOfTwoValuesAreCountedAndWrittenWhole) {
   std::mt19937 gerador(semente);
   const auto doisValores = [&gerador](std::size_t n) {
     std::vector<std::int32_t> v(n);
-    for (auto& x : v)
-      x = gerador() % 2 == 0 ? 5 : 9;
+    std::generate(v.begin(), v.end(), [&gerador] { return gerador() % 2 == 0 ? 5 : 9; });
     return v;
   };
   const auto confere = [](const std::vector<std::int32_t>& entrada, std::size_t inicio) {
