@@ -70,7 +70,7 @@ MOTIVOS = [
     ("*", r"^op/ordenaParcial<lambda>/string/random/n:(10000|100000|1000000|10000000)/k:(1|10)$",
      "Not found: 10^4 strings at k = 1, -O3, the filter took 20.5 us, std::partial_sort 18.4 and a "
      "bare loop of the same comparisons 15.4"),
-    ("*", r"^op/ordenaParcial<less>/[^/]+/random/n:1000/k:(100|500|999|1000)$",
+    ("*", r"^op/ordenaParcial<less>/[^/]+/random/n:1000/k:(500|999|1000)$",
      "Measured, not closed: the sort is VQSort's after the checks that win on other shapes (keys "
      "all equal, in order either way, the probe for few keys or nearly in order): 1000 random "
      "int32, -O2, 2.75 us against VQSort's 2.56, our code 6% of a profile's samples; doubles also "
