@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <string>
@@ -351,6 +352,35 @@ TEST(OrdenaParcial, FaultyComparatorsKeepTheElementsAndTheBounds) {
             reais, k, [](double a, double b) { return a < b; }, seleciona);
       }
     }
+}
+
+// Keys in order but for five pairs exchanged far apart, under an order true for its first
+// `certas` answers and random after them: for some `certas` it turns while the nearly sorted path
+// places the ten it set aside, whose binary searches then need not agree with one another. The
+// range keeps its elements and the memory around it stays untouched.
+TEST(OrdenaParcial, NearlySortedMergeUnderAnOrderThatTurnsRandom) {
+  const std::uint32_t semente = 5;
+  SCOPED_TRACE("seed=" + std::to_string(semente));
+  const int n = 1000;
+  std::vector<int> quase(static_cast<std::size_t>(n));
+  std::iota(quase.begin(), quase.end(), 0);
+  for (std::size_t t = 0; t < 5; ++t)
+    std::swap(quase[200 * t + 3], quase[200 * t + 150]);
+  std::mt19937 moeda(semente);
+  long long perguntas = 0, certas = 0;
+  auto menor = [&](int a, int b) { return ++perguntas > certas ? moeda() % 2 == 0 : a < b; };
+  const auto [antes, depois] = teste::guardas<int>();
+  // The scan takes some n + 160 answers, the sort of the ten and their searches some 130 more.
+  for (certas = n; certas < n + 400; ++certas) {
+    SCOPED_TRACE("certas=" + std::to_string(certas));
+    std::vector<int> v{antes};
+    v.insert(v.end(), quase.begin(), quase.end());
+    v.push_back(depois);
+    perguntas = 0;
+    op::ordenaParcial(v.begin() + 1, v.end() - 1, v.end() - 1, menor);
+    ASSERT_TRUE(v.front() == antes && v.back() == depois);
+    ASSERT_TRUE(teste::mesmosElementos(quase, std::vector<int>(v.begin() + 1, v.end() - 1)));
+  }
 }
 
 // On the vectorized path NaN keys go after every number, under either order: ordenaParcial's

@@ -39,21 +39,28 @@
 
 namespace cap4_ordenacaointerna::rapido {
 
-/// The first of [lo, hi) that x comes before (std::upper_bound's answer), by a binary search
-/// without a branch on the answers: the processor cannot predict them for keys out of place at
-/// random, and 20 searches of 10 mispredicted steps each took most of a nearly sorted range's sort
-/// at n = 1000. At most bitsDe(hi - lo) comparisons.
-template <class It, class V, class Menor>
-It primeiroDepois(It lo, It hi, const V& x, Menor& menor) {
-  auto m = hi - lo;
-  while (m > 0) {  // the answer in [lo, lo + m]
-    const auto metade = m / 2;
-    // Where x does not come before lo[metade], the answer lies past it.
-    const bool antes = static_cast<bool>(menor(x, lo[metade]));
-    lo = antes ? lo : lo + (metade + 1);
-    m = antes ? metade : m - (metade + 1);
+/// For each of xs[0, q), the first of [lo, lo + m) it comes before (std::upper_bound's answer),
+/// as an offset from lo, into posicoes[0, q): binary searches without a branch on the answers,
+/// which the processor cannot predict for keys out of place at random. All share the range, so
+/// they take the same steps, each with its own base, and their loads overlap, where one search at
+/// a time waits for each load before its next step (1000 int keys with 8 pairs exchanged, 16 of
+/// them set aside: the sort took 2.0 us with the searches one at a time, 1.2 with them side by
+/// side). At most bitsDe(m) comparisons a search; whatever `menor` answers, each offset is in
+/// [0, m].
+template <class It, class V, class D, class Menor>
+void primeirosDepois(It lo, D m, const V* xs, D q, D* posicoes, Menor& menor) {
+  std::fill(posicoes, posicoes + q, D{0});
+  // Each answer lies in [posicoes[j], posicoes[j] + tamanho); the probe halves that, or keeps
+  // a part of it no smaller than half, in either case tamanho - metade long.
+  for (D tamanho = m + 1; tamanho > 1;) {
+    const D metade = tamanho / 2;
+    for (D j = 0; j < q; ++j) {
+      // A product, not a choice: g++ turned `depois ? metade : 0` into a branch.
+      const D depois = menor(xs[j], lo[posicoes[j] + (metade - 1)]) ? D{0} : D{1};
+      posicoes[j] += depois * metade;
+    }
+    tamanho -= metade;
   }
-  return lo;
 }
 
 /// How many elements of type V the buffer holds: 0 where V takes no buffer.
@@ -146,12 +153,16 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
       escrito = std::move(de, ate, escrito);
     }
     ordenaFaixa(guardados, guardados + q, menor);
-    // The merge from the back, the largest set aside first: each goes after the kept elements
-    // it does not come before (a binary search), and those after it move up as one block.
-    // (fim, hi) placed; [lo, escrito) the kept elements and guardados[0, j) still to place.
+    // Where each goes: after the kept elements it does not come before (the positions set aside
+    // are done with, and take the answers).
+    primeirosDepois(lo, escrito - lo, guardados, q, fora, menor);
+    // The merge from the back, the largest set aside first, the kept elements after each moving
+    // up as one block. (fim, hi) placed; [lo, escrito) the kept elements and guardados[0, j)
+    // still to place. The answers of a consistent `menor` do not grow as j falls; the bound keeps
+    // any other's within the elements still to move.
     It fim = hi;
     for (D j = q; j > 0; --j) {
-      const It depois = primeiroDepois(lo, escrito, guardados[j - 1], menor);
+      const It depois = lo + std::min(fora[j - 1], static_cast<D>(escrito - lo));
       fim = std::move_backward(depois, escrito, fim);
       *--fim = std::move(guardados[j - 1]);
       escrito = depois;
