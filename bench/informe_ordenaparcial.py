@@ -37,9 +37,9 @@ END = "<!-- ordenaParcial: end -->"
 # The reasons of the cases that were measured and not won: (level, pattern over
 # "kind/contender/type/shape/n:<n>/k:<k>", reason). A listed case that matches one gets it; the
 # figures are those of docs/benchmarks.md, where each measurement is told.
-def _metades_e_fins(ns):
-    """k = n/2, n - 1 and n of each n, as a pattern's alternatives."""
-    return "|".join(f"n:{n}/k:({n // 2}|{n - 1}|{n})" for n in ns)
+def _ns_e_ks(ns, ks):
+    """The pairs (n, k) of each n with each k that ks(n) gives, as a pattern's alternatives."""
+    return "|".join(f"n:{n}/k:({'|'.join(str(k) for k in ks(n))})" for n in ns)
 
 
 MOTIVOS = [
@@ -51,13 +51,13 @@ MOTIVOS = [
      "partition some 0.7 on any keys; Hoare's branchy scan there did worse (166 -> 178 cases "
      "behind at n = 100)"),
     ("*", r"^op/ordenaParcial<lambda>/[^/]+/disordered_2pct/(" +
-          _metades_e_fins([10**4, 10**5, 10**6, 10**7]) + r")$",
+          _ns_e_ks([10**4, 10**5, 10**6, 10**7], lambda n: (n // 2, n - 1, n)) + r")$",
      "Measured, not closed: more keys out of place than the nearly sorted path's buffer holds, so "
      "the sort takes them as unordered, with as many comparisons as pdqsort (10^5 int32: 1257238 "
      "against 1266809); one partition is as fast as pdqsort's (31 against 36 us at 10^5), the "
      "loss lies in the many small ranges below it"),
     ("*", r"^sel/selecionaNesimo<[^>]+>/[^/]+/median3_killer/(" +
-          "|".join(f"n:{n}/k:{n // 2}" for n in (10**4, 10**5, 10**6, 10**7)) + r")$",
+          _ns_e_ks([10**4, 10**5, 10**6, 10**7], lambda n: (n // 2,)) + r")$",
      "Measured, not closed: std::nth_element makes more comparisons (10^4 int32 at rank n/2: "
      "21711 against 19077), each cheaper"),
     ("*", r"^(op|sel)/[^/]+<less>/(int32|uint32|int64|float|double)/all_equal/"
