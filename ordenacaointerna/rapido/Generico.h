@@ -4,7 +4,8 @@
 ///
 /// Design: a small k, or a rank near either end, is filtered in one scan (Filtro.h); otherwise
 /// an input in order, reversed or nearly in order is sorted whole in O(n) (QuaseOrdenado.h), a k
-/// near n sorts the whole range (Ordenacao.h), and any other k is a selection of the k-th
+/// near n sorts the whole range (Ordenacao.h; with Hoare's scan throughout where it turns a few
+/// times, an organ pipe), and any other k is a selection of the k-th
 /// (Selecao.h) followed by a sort of the elements before it.
 ///
 /// Costs: at most maximoDeComparacoesOrdenaParcial(n, k) and maximoDeComparacoesSelecionaNesimo(n)
@@ -33,7 +34,12 @@ void ordenaParcialSemFiltro(It primeiro, typename std::iterator_traits<It>::diff
   if (ordenaSePreOrdenado(primeiro, ultimo, menor, razaoForaDeOrdemParcial(ultimo - primeiro, k)))
     return;
   if (ordenaTudo(ultimo - primeiro, k)) {
-    ordenaFaixa(primeiro, ultimo, menor);
+    // Random keys tell they turn often within a stretch or two; an organ pipe is read to its end,
+    // for partitions whose branches it makes predictable (limiarVoltasDaOrdenacao).
+    using V = typename std::iterator_traits<It>::value_type;
+    const bool poucasVoltas = barato<V> && ultimo - primeiro >= limiarVoltasDaOrdenacao &&
+                              ateVoltas(primeiro, ultimo, menor, voltasDoFiltro);
+    ordenaFaixa(primeiro, ultimo, menor, poucasVoltas);
     return;
   }
   const It k_esimo = primeiro + (k - 1);

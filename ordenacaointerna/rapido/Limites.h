@@ -145,6 +145,19 @@ constexpr long long limiteForaDeOrdem(long long m, long long razao) {
 /// and std::string keys, the two cross near k = n - 2n / lg n).
 constexpr long long razaoOrdenaTudo = 2;
 
+/// ordenaParcial sorts a whole range of at least limiarVoltasDaOrdenacao cheap elements (barato)
+/// with Hoare's scan in every partition where the range turns at most voltasDoFiltro times (an
+/// organ pipe): each part of it is then of a few runs too, whose branches the processor predicts,
+/// and the scan beats the blocks there, though the candidates drawn at pseudo-random places are
+/// not in order (organ pipes under a lambda, -O2: int32 1.08 -> 0.98 of pdqsort's time at 10^5,
+/// 1.05 -> 0.93 at 10^6; int64 1.27 -> 1.09 and 1.29 -> 1.06; doubles 1.06 -> 0.96 and
+/// 1.17 -> 0.98; random keys unchanged, as their count ends within a stretch or two). Not for
+/// std::string keys, whose comparisons branch on their own: the blocks stayed some 10% faster.
+/// Under an order that tells NaN apart the scan lost too (doubles, 0.97-1.00 -> 1.02-1.11). The
+/// count reads such a range to its end: from 1000 elements the partitions repay it (int32
+/// 1.02 -> 0.93), at 300 and 500 they about did, and at 100 it cost organ pipes 6 to 12%.
+constexpr long long limiarVoltasDaOrdenacao = 512;
+
 /// Whether ordenaParcial sorts the whole range for k of n.
 constexpr bool ordenaTudo(long long n, long long k) {
   return k >= n || (n - k) * comum::bitsDe(n) < razaoOrdenaTudo * n;
@@ -268,14 +281,14 @@ constexpr long long maximoDeComparacoesSelecionaNesimo(long long n) {
 
 /// Most comparisons `ordenaParcial` makes on its generic path for n elements and a prefix of
 /// k <= n: O(n + k log k), so within O(n log k). Where ordenaTudo holds (k = n among them), the
-/// scans for an input in order, reversed or nearly in order and a sort of the whole, whose
-/// n lg n is then within a constant of n + k lg k; otherwise the filter adds 2n and its cuts, each
-/// a selection of at most 2k elements, and a selection of the k-th and a sort of the k - 1 before
-/// it follow.
+/// scans for an input in order, reversed or nearly in order, the count of its turns (n - 1) and a
+/// sort of the whole, whose n lg n is then within a constant of n + k lg k; otherwise the filter
+/// adds 2n and its cuts, each a selection of at most 2k elements, and a selection of the k-th and
+/// a sort of the k - 1 before it follow.
 constexpr long long maximoDeComparacoesOrdenaParcial(long long n, long long k) {
   if (k <= 0 || n <= 1) return 0;
   if (ordenaTudo(n, k))
-    return maximoDeComparacoesPreOrdenado(n) + maximoDeComparacoesOrdenaFaixa(n);
+    return maximoDeComparacoesPreOrdenado(n) + (n - 1) + maximoDeComparacoesOrdenaFaixa(n);
   long long total = maximoDeComparacoesSelecionaNesimo(n) + maximoDeComparacoesOrdenaFaixa(k - 1);
   if (usaFiltro(n, k)) total += 2 * n + maximoDeComparacoesCortes(n, k);
   return total;

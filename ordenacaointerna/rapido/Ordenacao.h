@@ -13,9 +13,9 @@
 /// key. A partition that exchanged nothing is followed by an insertion sort that gives up after
 /// limiteInsercaoParcial moves, so an already ordered part costs one scan; a range whose
 /// candidates were in order takes Hoare's branchy scan, whose branches such a range makes
-/// predictable. Every partition is charged to the run's budget (orcamentoOrdenacao) before it is
-/// made; the one that would exceed it is not made, and each range the run has left is finished
-/// by nucleo/TerminaComHeap.h's heap.
+/// predictable, as does every part of a range the caller found of few turns. Every partition is
+/// charged to the run's budget (orcamentoOrdenacao) before it is made; the one that would exceed it
+/// is not made, and each range the run has left is finished by nucleo/TerminaComHeap.h's heap.
 ///
 /// Costs: at most maximoDeComparacoesOrdenaFaixa(m) comparisons on any input; stack O(log m),
 /// the smaller part recursed into; no allocation. Safety: whatever `menor` answers, every scan is
@@ -81,10 +81,11 @@ void ordenaPorHeap(It lo, It hi, Menor& menor) {
 /// Sort within a run that charges `orcamento` and draws its pivots' candidates from `sorteio`:
 /// [lo, hi) ends ascending. `antecessor` tells whether *(lo - 1) is known not to come after
 /// anything in [lo, hi); `emOrdem`, whether the candidates of the range that held this one were
-/// in order.
+/// in order; `poucasVoltas`, whether the range of the run turns so few times (an organ pipe) that
+/// every partition takes Hoare's scan.
 template <class It, class Menor>
 void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcamento,
-                             Sorteio& sorteio, bool antecessor, bool emOrdem) {
+                             Sorteio& sorteio, bool antecessor, bool emOrdem, bool poucasVoltas) {
   using D = typename std::iterator_traits<It>::difference_type;
   for (;;) {
     const D m = hi - lo;
@@ -98,8 +99,10 @@ void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcam
     }
     // A range whose nine candidates were in order, or three after a range whose were, is
     // likely in order: Hoare's scan, whose branches it makes predictable, beats the blocks there.
+    // So it does on every part of a range of a few long runs, each part itself of a few runs,
+    // though its candidates, drawn at pseudo-random places, are not in order.
     const bool candidatosEmOrdem = escolhePivo(lo, hi, menor, sorteio);
-    const bool ramificada = (candidatosEmOrdem && (m > limiarNinther || emOrdem));
+    const bool ramificada = poucasVoltas || (candidatosEmOrdem && (m > limiarNinther || emOrdem));
     emOrdem = candidatosEmOrdem;
     if (antecessor && !menor(*(lo - 1), *lo)) {
       lo = particaoEsquerda(lo, hi, menor, ramificada) + 1;
@@ -114,22 +117,24 @@ void ordenaFaixaComOrcamento(It lo, It hi, Menor& menor, comum::Orcamento& orcam
     }
     // The smaller part by recursion, the larger by the loop: the stack stays O(log m).
     if (esquerda < direita) {
-      ordenaFaixaComOrcamento(lo, p.pivo, menor, orcamento, sorteio, antecessor, emOrdem);
+      ordenaFaixaComOrcamento(lo, p.pivo, menor, orcamento, sorteio, antecessor, emOrdem,
+                              poucasVoltas);
       lo = p.pivo + 1;
       antecessor = true;
     } else {
-      ordenaFaixaComOrcamento(p.pivo + 1, hi, menor, orcamento, sorteio, true, emOrdem);
+      ordenaFaixaComOrcamento(p.pivo + 1, hi, menor, orcamento, sorteio, true, emOrdem,
+                              poucasVoltas);
       hi = p.pivo;
     }
   }
 }
 
-/// Sorts [lo, hi) as one run.
+/// Sorts [lo, hi) as one run; `poucasVoltas` as for ordenaFaixaComOrcamento.
 template <class It, class Menor>
-void ordenaFaixa(It lo, It hi, Menor& menor) {
+void ordenaFaixa(It lo, It hi, Menor& menor, bool poucasVoltas = false) {
   comum::Orcamento orcamentoDaExecucao(orcamentoOrdenacao(hi - lo));
   Sorteio sorteio(static_cast<std::uint64_t>(hi - lo));
-  ordenaFaixaComOrcamento(lo, hi, menor, orcamentoDaExecucao, sorteio, false, false);
+  ordenaFaixaComOrcamento(lo, hi, menor, orcamentoDaExecucao, sorteio, false, false, poucasVoltas);
 }
 
 }  // namespace cap4_ordenacaointerna::rapido
