@@ -73,8 +73,9 @@ MOTIVOS = [
     ("*", r"^op/ordenaParcial<less>/[^/]+/random/n:1000/k:(500|999|1000)$",
      "Measured, not closed: the sort is VQSort's after the checks that win on other shapes (keys "
      "all equal, in order either way, the probe for few keys or nearly in order): 1000 random "
-     "int32, -O2, 2.75 us against VQSort's 2.56, our code 6% of a profile's samples; doubles also "
-     "take the passes for NaN and signed zeros"),
+     "int32, -O2, 2.75 us against VQSort's 2.56, our code 6% of a profile's samples, and VQSort's "
+     "call asking the kernel for random bits (getrandom) some 17% of them, for the peer as for "
+     "us; doubles also take the passes for NaN and signed zeros"),
 ]
 
 
