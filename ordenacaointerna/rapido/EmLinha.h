@@ -1,7 +1,7 @@
 /// @file
 /// ORDENACAOINTERNA_EM_LINHA: a function of the fast path's inner loops that the compiler must
-/// inline; ORDENACAOINTERNA_DESENROLA_TRECHO: a loop over one stretch of larguraFiltro elements
-/// that it must unroll.
+/// inline; ORDENACAOINTERNA_DESENROLA_TRECHO: a loop of a fixed count of at most 16 (a stretch of
+/// larguraFiltro elements, a step of Hoare's scan) that it must unroll.
 ///
 /// Design: g++ and clang weigh inlining against the size of the translation unit; in a program
 /// that instantiates the fast path for many types they left the block partition's judging loop

@@ -68,19 +68,24 @@ constexpr bool emBlocos = barato<T> ||
                           (std::is_nothrow_move_constructible<T>::value &&
                            std::is_nothrow_move_assignable<T>::value && sizeof(T) <= 32);
 
-/// The judgements between two checks of a bound in Hoare's scans. The scans are long where they
-/// are taken (ranges likely in order), and a check at every element was a third of their
-/// branches: four a check took a sort of keys 2% out of place (n = 10^4 and 10^5, -O2) from 1.4
-/// to 1.3 times pdqsort's time on int32 keys and from 1.25 to 1.1 on std::string keys; eight did
-/// no better.
-constexpr int passoDaVarredura = 4;
+/// The judgements between two checks of a bound in Hoare's scans, unrolled (EmLinha.h). The scans
+/// are long where they are taken (ranges likely in order), and a check at every element was a
+/// third of their branches: four a check took a sort of keys 2% out of place (n = 10^4 and 10^5,
+/// -O2) from 1.4 to 1.3 times pdqsort's time on int32 keys and from 1.25 to 1.1 on std::string
+/// keys. g++ -O2 left those four a loop of their own, a test and a branch more an element;
+/// unrolled, and eight a check, that sort took 0.81 to 0.92 of its time (int32, int64 and double,
+/// under a lambda; 0.90 to 0.97 at -O3), organ pipes sorted whole 0.92, random keys the same.
+constexpr int passoDaVarredura = 8;
+static_assert(passoDaVarredura <= 16, "ORDENACAOINTERNA_DESENROLA_TRECHO unrolls 16");
 
 /// The first element of [l, r) that `vaiAEsquerda` rejects (r if none), judged from l up.
 template <class It, class Predicado>
 ORDENACAOINTERNA_EM_LINHA It primeiroRejeitado(It l, It r, Predicado& vaiAEsquerda) {
-  for (; r - l >= passoDaVarredura; l += passoDaVarredura)  // [l0, l) picked
+  for (; r - l >= passoDaVarredura; l += passoDaVarredura) {  // [l0, l) picked
+    ORDENACAOINTERNA_DESENROLA_TRECHO
     for (int j = 0; j < passoDaVarredura; ++j)
       if (!vaiAEsquerda(l[j])) return l + j;
+  }
   while (l < r && vaiAEsquerda(*l))
     ++l;
   return l;
@@ -89,9 +94,11 @@ ORDENACAOINTERNA_EM_LINHA It primeiroRejeitado(It l, It r, Predicado& vaiAEsquer
 /// One past the last element of [l, r) that `vaiAEsquerda` picks (l if none), judged from r down.
 template <class It, class Predicado>
 ORDENACAOINTERNA_EM_LINHA It aposUltimoEscolhido(It l, It r, Predicado& vaiAEsquerda) {
-  for (; r - l >= passoDaVarredura; r -= passoDaVarredura)  // [r, r0) rejected
+  for (; r - l >= passoDaVarredura; r -= passoDaVarredura) {  // [r, r0) rejected
+    ORDENACAOINTERNA_DESENROLA_TRECHO
     for (int j = 1; j <= passoDaVarredura; ++j)
       if (vaiAEsquerda(r[-j])) return r - (j - 1);
+  }
   while (l < r && !vaiAEsquerda(*(r - 1)))
     --r;
   return r;
