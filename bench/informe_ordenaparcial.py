@@ -52,10 +52,12 @@ MOTIVOS = [
      "behind at n = 100)"),
     ("*", r"^op/ordenaParcial<lambda>/[^/]+/disordered_2pct/(" +
           _ns_e_ks([10**4, 10**5, 10**6, 10**7], lambda n: (n // 2, n - 1, n)) + r")$",
-     "Measured, not closed: more keys out of place than the nearly sorted path's buffer holds, so "
-     "the sort takes them as unordered, with as many comparisons as pdqsort (10^5 int32: 1257238 "
-     "against 1266809); one partition is as fast as pdqsort's (31 against 36 us at 10^5), the "
-     "loss lies in the many small ranges below it"),
+     "Measured, mended in part after this run: more keys out of place than the nearly sorted "
+     "path's buffer holds, so the sort takes them as unordered, with as many comparisons as "
+     "pdqsort (10^5 int32: 1257238 against 1266809), most partitions by Hoare's scan, whose check "
+     "of its bound every four keys g++ -O2 kept a loop of its own; eight unrolled (commit "
+     "f3f932c), in the grid's binaries from 10^4 to 10^6 these cases behind went 45 -> 8 of 72 at "
+     "-O2 and 18 -> 13 at -O3, the worst 1.41 -> 1.22 and 1.28 -> 1.14"),
     ("*", r"^sel/selecionaNesimo<[^>]+>/[^/]+/median3_killer/(" +
           _ns_e_ks([10**4, 10**5, 10**6, 10**7], lambda n: (n // 2,)) + r")$",
      "Measured, not closed: std::nth_element makes more comparisons (10^4 int32 at rank n/2: "
