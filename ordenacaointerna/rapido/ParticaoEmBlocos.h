@@ -74,7 +74,8 @@ constexpr bool emBlocos = barato<T> ||
 /// -O2) from 1.4 to 1.3 times pdqsort's time on int32 keys and from 1.25 to 1.1 on std::string
 /// keys. g++ -O2 left those four a loop of their own, a test and a branch more an element;
 /// unrolled, and eight a check, that sort took 0.81 to 0.92 of its time (int32, int64 and double,
-/// under a lambda; 0.90 to 0.97 at -O3), organ pipes sorted whole 0.92, random keys the same.
+/// under a lambda; 0.90 to 0.97 at -O3), organ pipes sorted whole 0.92 to 0.94, random keys the
+/// same.
 constexpr int passoDaVarredura = 8;
 static_assert(passoDaVarredura <= 16, "ORDENACAOINTERNA_DESENROLA_TRECHO unrolls 16");
 
