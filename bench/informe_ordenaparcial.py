@@ -69,9 +69,13 @@ MOTIVOS = [
     ("*", r"^(op|sel)/[^/]+<less>/(int64|double)/ascending/n:10000000/k:(1|10)$",
      "Measured: the check for an input in order is one pass, as std::partial_sort's is; four "
      "vectors a branch measured no faster (0.91 to 1.59 of the time)"),
-    ("*", r"^op/ordenaParcial<lambda>/string/random/n:(10000|100000|1000000|10000000)/k:(1|10)$",
-     "Not found: 10^4 strings at k = 1, -O3, the filter took 20.5 us, std::partial_sort 18.4 and a "
-     "bare loop of the same comparisons 15.4"),
+    ("*", r"^(op|sel)/[^/]+/string/[^/]+/n:(1000|10000|100000|1000000|10000000)/k:(1|10)$",
+     "Measured, not closed: the same work as std::partial_sort, a comparison a key: callgrind "
+     "counts within 2.4% of its instructions at k = 1 and 0.4-14% fewer at k = 10 (1000 and "
+     "10^5 keys, six shapes, both orders, both calls, -O2); the times of one binary spread wider "
+     "than that across runs minutes apart (std::partial_sort of 10^5 keys at k = 1: 218 to 1330 "
+     "us), and no cause was found in our code (10^4 random keys at k = 1, -O3: the filter 20.5 "
+     "us, std::partial_sort 18.4, a bare loop of the same comparisons 15.4)"),
     ("*", r"^op/ordenaParcial<less>/[^/]+/random/n:1000/k:(500|999|1000)$",
      "Measured, not closed: the sort is VQSort's after the checks that win on other shapes (keys "
      "all equal, in order either way, the probe for few keys or nearly in order): 1000 random "
