@@ -1,7 +1,7 @@
 /// @file
 /// ORDENACAOINTERNA_EM_LINHA: a function of the fast path's inner loops that the compiler must
-/// inline; ORDENACAOINTERNA_DESENROLA_TRECHO: a loop of a fixed count of at most 16 (a stretch of
-/// larguraFiltro elements, a step of Hoare's scan) that it must unroll.
+/// inline; ORDENACAOINTERNA_DESENROLA_TRECHO: a loop of a fixed count of at most maximoDesenrolado
+/// (a stretch of larguraFiltro elements, a step of Hoare's scan) that it must unroll.
 ///
 /// Design: g++ and clang weigh inlining against the size of the translation unit; in a program
 /// that instantiates the fast path for many types they left the block partition's judging loop
@@ -22,8 +22,22 @@
 #define ORDENACAOINTERNA_EM_LINHA inline
 #endif
 
+// The pragma takes a literal, so the bound is a macro first and the constexpr is made from it.
+#define ORDENACAOINTERNA_MAXIMO_DESENROLADO 16
+
+namespace cap4_ordenacaointerna::rapido {
+
+/// The longest loop ORDENACAOINTERNA_DESENROLA_TRECHO unrolls whole, asserted by each loop that
+/// takes it.
+constexpr int maximoDesenrolado = ORDENACAOINTERNA_MAXIMO_DESENROLADO;
+
+}  // namespace cap4_ordenacaointerna::rapido
+
 #if defined(__GNUC__) || defined(__clang__)
-#define ORDENACAOINTERNA_DESENROLA_TRECHO _Pragma("GCC unroll 16")
+#define ORDENACAOINTERNA_PRAGMA(texto) _Pragma(#texto)
+#define ORDENACAOINTERNA_DESENROLA(vezes) ORDENACAOINTERNA_PRAGMA(GCC unroll vezes)
+#define ORDENACAOINTERNA_DESENROLA_TRECHO \
+  ORDENACAOINTERNA_DESENROLA(ORDENACAOINTERNA_MAXIMO_DESENROLADO)
 #else
 #define ORDENACAOINTERNA_DESENROLA_TRECHO
 #endif

@@ -51,7 +51,8 @@ ORDENACAOINTERNA_EM_LINHA bool algumNoTrecho(Julga julga) {
       quantos += julga(j) ? 1u : 0u;
     return quantos != 0;
   } else {
-    static_assert(largura <= 16, "ORDENACAOINTERNA_DESENROLA_TRECHO unrolls 16");
+    static_assert(largura <= maximoDesenrolado,
+                  "longer than ORDENACAOINTERNA_DESENROLA_TRECHO unrolls");
     ORDENACAOINTERNA_DESENROLA_TRECHO
     for (int j = 0; j < largura; ++j)
       if (julga(j)) return true;
@@ -77,7 +78,8 @@ constexpr bool emBlocos = barato<T> ||
 /// under a lambda; 0.90 to 0.97 at -O3), organ pipes sorted whole 0.92 to 0.94, random keys the
 /// same.
 constexpr int passoDaVarredura = 8;
-static_assert(passoDaVarredura <= 16, "ORDENACAOINTERNA_DESENROLA_TRECHO unrolls 16");
+static_assert(passoDaVarredura <= maximoDesenrolado,
+              "longer than ORDENACAOINTERNA_DESENROLA_TRECHO unrolls");
 
 /// The first element of [l, r) that `vaiAEsquerda` rejects (r if none), judged from l up.
 template <class It, class Predicado>
