@@ -821,8 +821,9 @@ TEST(OrdenaParcialCaminhos, CountOfTurnsAndDescentsTellsAFewLongRuns) {
 }
 
 // A selection near an end of a range of five ascending runs filters it in one scan: the count of
-// turns and descents and the scan make 2n comparisons, the filter's first selection and its cuts
-// (one a run at most, each of 2k candidates) the rest. On the sawtooth, which its turns alone
+// turns and descents, which reads the first n / parteContada, and the scan make 5n/4 comparisons,
+// the filter's first selection and its cuts (one a run at most, each of 2k candidates) the rest
+// (read to its end, the count made the sawtooth's 2540). On the sawtooth, which its turns alone
 // refused, the count and a selection made 2932; on the runs each below the one before, every run
 // gives the filter k elements, and allowed only cortesSondados cuts, the filter handed over to a
 // selection at the last run (33548).
@@ -835,7 +836,7 @@ TEST(OrdenaParcialCaminhos, SelectionNearTheEndOfFiveRunsFiltersThem) {
   };
   const std::vector<Caso> casos = {
       {"sawtooth of period 256, descents at 21, 277, 533 and 789", 1000, 31,
-       [](int i) { return (i + 235) % 256; }, 2 * 1000 + 20 * 31},
+       [](int i) { return (i + 235) % 256; }, 1000 + 1000 / op::rapido::parteContada + 20 * 31},
       {"five runs of 2000, each below the one before", 10000, 100,
        [](int i) { return (4 - i / 2000) * 2000 + i % 2000; }, 5 * 10000 / 2},
   };

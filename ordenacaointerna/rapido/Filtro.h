@@ -108,16 +108,21 @@ struct Sonda {
 
 /// Whether the filter is likely to pay at the rank `ponta` from an end, past the always-filtered
 /// ones, that the probe `s` of m elements was asked about: few would enter (Sonda::poucosEntram),
-/// or the range turns at most voltasDoFiltro times or descends at most quedasDoFiltro(m, ponta)
-/// times, as `ateVoltas(j, limite, limiteDeQuedas)` tells of its first j elements. That count
-/// reads a range of so few turns to its end, as the filter then does again; where the probe's
-/// pairs turn at most once (Sonda::umaVolta) and so do the first inicioDaVolta elements, the
-/// filter goes ahead without it.
+/// or the range turns at most voltasDoFiltro times, as `ateVoltas(j, limite, limiteDeQuedas)`
+/// tells of its first j elements; or, where `comQuedas`, its first m / parteContada elements turn
+/// at most that often or descend at most quedasContadas(m, ponta) times. The turns alone are
+/// counted to the range's end: a sawtooth turns twice at each descent, and shows too many turns
+/// only past its second; that is the vectorized path's count, where a sawtooth's selection costs
+/// less than its filter. The count reads a range or part of so few turns to its end, which the
+/// filter then reads again; where the probe's pairs turn at most once (Sonda::umaVolta) and so do
+/// the first inicioDaVolta elements, the filter goes ahead without it.
 template <class ContaVoltas>
-bool filtroCompensa(const Sonda& s, long long m, long long ponta, ContaVoltas ateVoltas) {
+bool filtroCompensa(const Sonda& s, long long m, long long ponta, ContaVoltas ateVoltas,
+                    bool comQuedas) {
   if (s.poucosEntram()) return true;
   if (s.umaVolta() && ateVoltas(m < inicioDaVolta ? m : inicioDaVolta, 1LL, -1LL)) return true;
-  return ateVoltas(m, voltasDoFiltro, quedasDoFiltro(m, ponta));
+  if (!comQuedas) return ateVoltas(m, voltasDoFiltro, -1LL);
+  return ateVoltas(m / parteContada, voltasDoFiltro, quedasContadas(m, ponta));
 }
 
 /// Probes [lo, hi) with up to paresDaSonda pairs (Sonda), handing each pair to `visita` too. At

@@ -97,12 +97,11 @@ void selecionaNesimoGenerico(It primeiro, It nesimo, It ultimo, Menor& menor) {
       return;
     }
   }
-  const bool filtra =
-      semSonda || (perto && filtroCompensa(sonda(primeiro, ultimo, menor), n, ponta,
-                                           [&](auto j, long long limite, long long limiteDeQuedas) {
-                                             return ateVoltas(primeiro, primeiro + j, menor, limite,
-                                                              limiteDeQuedas);
-                                           }));
+  const auto contaVoltas = [&](auto j, long long limite, long long limiteDeQuedas) {
+    return ateVoltas(primeiro, primeiro + j, menor, limite, limiteDeQuedas);
+  };
+  const bool filtra = semSonda || (perto && filtroCompensa(sonda(primeiro, ultimo, menor), n, ponta,
+                                                           contaVoltas, /*comQuedas=*/true));
   const long long limiteDeCortes = semSonda ? 0 : cortesDoFiltroSondado(n, ponta);
   if (filtra && pequenos <= grandes) {
     filtraMenores(primeiro, pequenos, ultimo, menor, TriagemEscalar(), limiteDeCortes);

@@ -62,11 +62,12 @@ constexpr long long cortesSondados = 4;
 /// took 0.4 to 0.7 the selection's time there at n = 1000 to 10^4, and 2 to 6 times its time on
 /// random keys, so it is only for runs this few; a sawtooth of period 256 turns too often).
 constexpr long long voltasDoFiltro = 4;
-/// The count of turns reads a range of so few to its end, as the filter then does again (an organ
-/// pipe's selection at rank sqrt(n) made 2.2n comparisons, ordenaParcial's filter 1.35n). Where
-/// the probe's pairs turn at most once (Sonda::umaVolta) and so do the first inicioDaVolta
-/// elements, which random keys almost never do (they turn at 2 pairs in 3), both paths filter
-/// without the count (filtroCompensa), the filter's cuts bounding what it costs should more enter.
+/// The count of turns reads a part of the range (parteContada), which the filter then reads again
+/// (read to its end, an organ pipe's selection at rank sqrt(n) made 2.2n comparisons,
+/// ordenaParcial's filter 1.35n). Where the probe's pairs turn at most once (Sonda::umaVolta) and
+/// so do the first inicioDaVolta elements, which random keys almost never do (they turn at 2 pairs
+/// in 3), both paths filter without the count (filtroCompensa), the filter's cuts bounding what it
+/// costs should more enter.
 constexpr long long inicioDaVolta = 64;
 /// Likewise, on the generic path, where the range descends at most quedasDoFiltro(n, ponta) times:
 /// it is then that many plus one ascending runs, and each gives the filter of the `ponta` smallest
@@ -87,6 +88,20 @@ constexpr long long quedasDoFiltro(long long n, long long ponta) {
 constexpr long long cortesDoFiltroSondado(long long n, long long ponta) {
   const long long porQuedas = quedasDoFiltro(n, ponta) + 2;
   return porQuedas > cortesSondados ? porQuedas : cortesSondados;
+}
+/// On the generic path the count of turns and descents (filtroCompensa) reads the first
+/// n / parteContada elements and allows there their even share of quedasDoFiltro(n, ponta), rounded
+/// up (quedasContadas): that part holds a tooth at least of a sawtooth of quedasMaximas descents,
+/// and random keys are told in its first stretch as before. Should the rest descend more, the
+/// filter's cuts (cortesDoFiltroSondado) hand it over to a selection, which keeps the bound. Read
+/// to its end, the count cost that sawtooth about half the filter's comparisons again: period 256,
+/// n = 1000, rank 31, int32 with a lambda, 2683 comparisons and 2.31 us, against 1933 and 1.70 us
+/// reading a quarter (45.7 -> 35.0 thousand instructions; std::partial_sort 1477 and 1.79 us;
+/// doubles 2.65 -> 1.97 us, against 1.98).
+constexpr long long parteContada = quedasMaximas;
+constexpr long long quedasContadas(long long n, long long ponta) {
+  const long long quedas = quedasDoFiltro(n, ponta);
+  return quedas > 0 ? (quedas + parteContada - 1) / parteContada : quedas;
 }
 /// Up to this k the filter keeps the k smallest in order, an insertion step for each element that
 /// enters, instead of cutting 2k candidates back to k: on random int keys at n = 1000 to 10^6 the

@@ -882,13 +882,14 @@ bool filtraPonta(const T* HWY_RESTRICT v, std::size_t n, std::size_t ponta, cons
   if (ponta <= pontaFiltradaVetorial<T>(n)) return true;
   if (ponta > n / static_cast<std::size_t>(razaoFiltroSondado)) return false;
   limiteDeCortes = cortesSondados;
-  // Not for a range of few descents (a sawtooth): there the vectorized selection costs less than
-  // the filter (1000 int32 of period 256, rank 31: 821 ns against 1041).
-  return filtroCompensa(s, static_cast<long long>(n), static_cast<long long>(ponta),
-                        [v](long long j, long long limite, long long /*limiteDeQuedas*/) {
-                          return ateVoltasVetorial<T, decrescente>(
-                              v, static_cast<std::size_t>(j), static_cast<std::size_t>(limite));
-                        });
+  // The turns alone: not for a range of few descents (a sawtooth), where the vectorized selection
+  // costs less than the filter (1000 int32 of period 256, rank 31: 821 ns against 1041).
+  const auto contaVoltas = [v](long long j, long long limite, long long /*limiteDeQuedas*/) {
+    return ateVoltasVetorial<T, decrescente>(v, static_cast<std::size_t>(j),
+                                             static_cast<std::size_t>(limite));
+  };
+  return filtroCompensa(s, static_cast<long long>(n), static_cast<long long>(ponta), contaVoltas,
+                        /*comQuedas=*/false);
 }
 
 // Writes q copies of x from v on, a vector at a time, and returns the slot past them: g++ -O2
