@@ -836,7 +836,7 @@ TEST(OrdenaParcialCaminhos, SelectionNearTheEndOfFiveRunsFiltersThem) {
   };
   const std::vector<Caso> casos = {
       {"sawtooth of period 256, descents at 21, 277, 533 and 789", 1000, 31,
-       [](int i) { return (i + 235) % 256; }, 1000 + 1000 / op::rapido::parteContada + 20 * 31},
+       [](int i) { return (i + 235) % 256; }, 1000 + 1000 / op::rapido::parteContada + 20LL * 31},
       {"five runs of 2000, each below the one before", 10000, 100,
        [](int i) { return (4 - i / 2000) * 2000 + i % 2000; }, 5 * 10000 / 2},
   };
