@@ -62,12 +62,12 @@ constexpr long long cortesSondados = 4;
 /// took 0.4 to 0.7 the selection's time there at n = 1000 to 10^4, and 2 to 6 times its time on
 /// random keys, so it is only for runs this few; a sawtooth of period 256 turns too often).
 constexpr long long voltasDoFiltro = 4;
-/// The count of turns reads a part of the range (parteContada), which the filter then reads again
-/// (read to its end, an organ pipe's selection at rank sqrt(n) made 2.2n comparisons,
-/// ordenaParcial's filter 1.35n). Where the probe's pairs turn at most once (Sonda::umaVolta) and
-/// so do the first inicioDaVolta elements, which random keys almost never do (they turn at 2 pairs
-/// in 3), both paths filter without the count (filtroCompensa), the filter's cuts bounding what it
-/// costs should more enter.
+/// The count of turns reads a range of so few to its end (on the generic path, its first part:
+/// parteContada), which the filter then reads again (an organ pipe's selection at rank sqrt(n),
+/// the count reading it all, made 2.2n comparisons, ordenaParcial's filter 1.35n). Where the
+/// probe's pairs turn at most once (Sonda::umaVolta) and so do the first inicioDaVolta elements,
+/// which random keys almost never do (they turn at 2 pairs in 3), both paths filter without the
+/// count (filtroCompensa), the filter's cuts bounding what it costs should more enter.
 constexpr long long inicioDaVolta = 64;
 /// Likewise, on the generic path, where the range descends at most quedasDoFiltro(n, ponta) times:
 /// it is then that many plus one ascending runs, and each gives the filter of the `ponta` smallest
