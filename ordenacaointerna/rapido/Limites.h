@@ -29,6 +29,14 @@ constexpr long long tamanhoBloco = 64;
 constexpr long long limiarNinther = 128;
 /// From here a selection samples its pivot (sorting the sample beats the ninther's 12 compares).
 constexpr long long limiarAmostra = 1024;
+/// A selection's sample, drawn in the order of the range's stretches, that descends at most once
+/// in razaoQuedasDaAmostra of its elements, spread out (Monotonia.h's ateVoltas), suggests a range
+/// nearly in order, whose partitions then take Hoare's branchy scan: its branches there are
+/// predictable, and the blocks cost the same on any keys. Random keys descend at every other
+/// element, two values at every fourth, a sawtooth of 256 at every sixth (10^4 keys) to every
+/// other (10^6); keys 2% exchanged, organ pipes and a sawtooth of 4096 up to 10^6 keys stay under
+/// it.
+constexpr long long razaoQuedasDaAmostra = 16;
 /// Moves the insertion sort after an exchange-free partition may make before it gives up.
 constexpr long long limiteInsercaoParcial = 8;
 

@@ -9,7 +9,10 @@
 /// stays so for the sort that may follow), selected within by this same routine, at the rank
 /// where the target then falls into a part not much larger than its distance to the range's end
 /// (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons, where the median of 3 takes
-/// 2.75n. Equal keys: when the pivot
+/// 2.75n. The sample, drawn in the order of its stretches, tells too whether the range is nearly
+/// in order (razaoQuedasDaAmostra): its partitions then take Hoare's branchy scan, whose branches
+/// such a range makes predictable (10^5 int32 keys 2% exchanged, at rank n/2: 0.73-0.87 of the
+/// time with blocks). Equal keys: when the pivot
 /// is not above the element just before the range, its equals are split off at once; and where
 /// the sample shows the target's rank among the pivot's equals, the elements not after the pivot
 /// and those before it are split off in two partitions, the smaller second, so that a few
@@ -37,6 +40,7 @@
 #include "ordenacaointerna/nucleo/SelecionaLinear.h"
 #include "ordenacaointerna/rapido/EscolhaDoPivo.h"
 #include "ordenacaointerna/rapido/Limites.h"
+#include "ordenacaointerna/rapido/Monotonia.h"
 #include "ordenacaointerna/rapido/Ordenacao.h"
 #include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
 
@@ -59,6 +63,7 @@ template <class It, class Menor>
 void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orcamento& orcamento,
                                 Sorteio& sorteio, bool antecessor, bool emOrdem) {
   using D = typename std::iterator_traits<It>::difference_type;
+  using V = typename std::iterator_traits<It>::value_type;
   // Partitions [lo, hi) around the pivot *lo, its equals to the right, and keeps the part that
   // holds alvo; true when alvo is the pivot's place, which ends the selection.
   auto divideComIguaisADireita = [&](bool ramificada) {
@@ -110,10 +115,21 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
         std::iter_swap(lo + j, lo + (s + j * passo + posicoes.abaixoDe(passo)));
     };
     trocaAmostra();
+    // Only where the partition has the choice (emBlocos). The count is charged, so the bound
+    // holds; random keys tell within a stretch (larguraFiltro) that they are not nearly in order.
+    bool ramificada = false;
+    if constexpr (emBlocos<V>) {
+      if (!orcamento.cobra(s)) {
+        selecionaPorMedianas(lo, alvo, hi, menor);
+        return;
+      }
+      ramificada = ateVoltas(lo, lo + s, menor, -1, s / razaoQuedasDaAmostra);
+    }
+    emOrdem = ramificada;
     const PosicaoNaAmostra<D> posicao = posicaoNaAmostra<D>(alvo - lo, m, s);
     const double t = posicao.alvo;
     const D r = posicao.pivo;
-    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, sorteio, antecessor, false);
+    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, sorteio, antecessor, emOrdem);
     // The sample's ranks [abaixo, acima) hold the pivot's equals: [lo, lo + r) is not after it
     // and (lo + r, lo + s) not before it.
     if (!orcamento.cobra(s)) {
@@ -136,17 +152,17 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
     }
     if (antecessor && !menor(*(lo - 1), *lo)) {
       // Nothing in the range comes before the pivot: its equals go left, and are done with.
-      const It pivo = particaoEsquerda(lo, hi, menor);
+      const It pivo = particaoEsquerda(lo, hi, menor, ramificada);
       if (alvo <= pivo) return;
       lo = pivo + 1;
       continue;
     }
     if (t < static_cast<double>(abaixo)) {
       // The target comes before the pivot's equals: they go right with what follows them.
-      if (divideComIguaisADireita(false)) return;
+      if (divideComIguaisADireita(ramificada)) return;
     } else if (t >= static_cast<double>(acima)) {
       // The target follows the pivot's equals: they go left with what comes before them.
-      const It pivo = particaoEsquerda(lo, hi, menor);
+      const It pivo = particaoEsquerda(lo, hi, menor, ramificada);
       if (alvo == pivo) return;
       if (alvo > pivo) {
         lo = pivo + 1;
@@ -157,7 +173,7 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
     } else if (abaixo < s - acima) {
       // The target is likely one of the pivot's equals, and fewer come before them than after:
       // the elements not after the pivot go left, then those before it within them.
-      const It fim = particaoEsquerda(lo, hi, menor);
+      const It fim = particaoEsquerda(lo, hi, menor, ramificada);
       if (alvo > fim) {
         lo = fim + 1;
         antecessor = true;
@@ -169,13 +185,13 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
         return;
       }
       std::iter_swap(lo, fim);
-      const It pivo = particaoDireita(lo, fim + 1, menor).pivo;
+      const It pivo = particaoDireita(lo, fim + 1, menor, ramificada).pivo;
       if (alvo >= pivo) return;  // (pivo, fim] are the pivot's equals
       hi = pivo;
     } else {
       // Likewise with more before the equals: those before the pivot go left, then its equals
       // are split off what follows them.
-      const It pivo = particaoDireita(lo, hi, menor).pivo;
+      const It pivo = particaoDireita(lo, hi, menor, ramificada).pivo;
       if (alvo < pivo) {
         hi = pivo;
         continue;
@@ -185,7 +201,7 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
         selecionaPorMedianas(pivo + 1, alvo, hi, menor);
         return;
       }
-      const It fim = particaoEsquerda(pivo, hi, menor);
+      const It fim = particaoEsquerda(pivo, hi, menor, ramificada);
       if (alvo <= fim) return;  // [pivo, fim] are the pivot's equals
       lo = fim + 1;
       antecessor = true;
