@@ -2,7 +2,8 @@
 /// The fast path's detection of descending inputs, and of inputs of a few long runs: a reversed
 /// input costs a scan and a reversal, or, for a small prefix, only the exchanges of its few
 /// elements (QuaseOrdenado.h takes the inputs in order and nearly so); a few long runs tell that
-/// few elements would enter the filter.
+/// few elements would enter the filter, and a selection's sample that seldom descends, that its
+/// range is nearly in order (Selecao.h).
 ///
 /// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas m - 1; trocaPontas
 /// none. Safety: the scans are bounded by the range, whatever `menor` answers.
