@@ -820,6 +820,42 @@ TEST(OrdenaParcialCaminhos, CountOfTurnsAndDescentsTellsAFewLongRuns) {
   });
 }
 
+// The look at a few stretches (longasCorridas) takes the grid's shapes of long runs for what they
+// are, and not one instance of random keys, two values, few distinct keys or the median-of-3
+// killer, which would send every partition of its selection to Hoare's scan (three times the
+// blocks' time on random keys); within its comparisons, and at the smallest range it looks at,
+// inside it (the keys in an allocation of that size, for ASan).
+TEST(OrdenaParcialCaminhos, LookAtAFewStretchesTellsLongRuns) {
+  using F = teste::FormaDaGrade;
+  struct Caso {
+    F forma;
+    bool longas;
+  };
+  const Caso casos[] = {{F::aleatoria, false},    {F::doisValores, false},
+                        {F::poucasChaves, false}, {F::matadorMediana3, false},
+                        {F::crescente, true},     {F::decrescente, true},
+                        {F::tubos, true},         {F::periodo16, true},
+                        {F::periodo256, true}};
+  const int instancias = 200;
+  for (int n : {static_cast<int>(op::rapido::limiarCorridas), 1000}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(teste::nomeDa(c.forma)) + " n=" + std::to_string(n) +
+                   " seeds 0 to " + std::to_string(instancias - 1));
+      int passaram = 0;
+      for (int semente = 0; semente < instancias; ++semente) {
+        const std::vector<std::int64_t> chaves =
+            teste::chavesDaGrade(c.forma, n, static_cast<std::uint32_t>(semente));
+        const std::vector<int> v(chaves.begin(), chaves.end());
+        long long comparacoes = 0;
+        auto menor = [&comparacoes](int a, int b) { return ++comparacoes, a < b; };
+        passaram += op::rapido::longasCorridas(v.begin(), v.end(), menor) ? 1 : 0;
+        EXPECT_LE(comparacoes, op::rapido::comparacoesDasCorridas);
+      }
+      EXPECT_EQ(passaram, c.longas ? instancias : 0);
+    }
+  }
+}
+
 // A selection near an end of a range of five ascending runs filters it in one scan: the count of
 // turns and descents, which reads the first n / parteContada, and the scan make 5n/4 comparisons,
 // the filter's first selection and its cuts (one a run at most, each of 2k candidates) the rest

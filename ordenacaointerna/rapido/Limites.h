@@ -123,6 +123,23 @@ constexpr long long pontaFiltrada(long long n) {
 }
 /// Cheap elements the filter judges with one branch.
 constexpr long long larguraFiltro = 16;
+/// A selection of a range of cheap elements (barato) from limiarCorridas up to limiarAmostra, too
+/// small for a sample, looks first at trechosDasCorridas stretches of larguraDoTrecho elements,
+/// one at a pseudo-random place in each of as many equal parts (Monotonia.h's longasCorridas):
+/// where none turns more than voltasPorTrecho times, the range is of long runs (a sawtooth, an
+/// organ pipe, keys nearly in order), and every partition of the run takes Hoare's branchy scan,
+/// whose branches such runs make predictable (1000 int32 keys at rank 500, -O2: organ pipes 0.46,
+/// a sawtooth of 16 0.63 and of 256 0.70 of the time). A sawtooth of period 16 turns at most
+/// twice in a stretch of 18; random keys turn at 2 pairs in 3 and two values at about 3 in 8, so
+/// that none of 2000 instances of either passed at n = 600 or 1000, and the first stretch tells
+/// them, at 17 comparisons (about 1% more instructions). Two stretches, not four: keys 2%
+/// exchanged pass, and the scan spares them less than two more stretches cost (1.03-1.11 of the
+/// time with four, 0.96-1.06 with two). Below limiarCorridas the look costs more than the scan
+/// spares: 150 to 300 keys 2% exchanged, or of two runs, took 1.2 to 1.5 times as long with four.
+constexpr long long limiarCorridas = 512;
+constexpr long long trechosDasCorridas = 2;
+constexpr long long larguraDoTrecho = larguraFiltro + 2;
+constexpr long long voltasPorTrecho = 2;
 
 /// The buffer of the nearly sorted path (QuaseOrdenado.h): its bytes, which keep it a small part
 /// of any stack, and the elements it holds at most, so that its positions take 1 KiB.

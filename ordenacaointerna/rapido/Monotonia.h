@@ -2,17 +2,20 @@
 /// The fast path's detection of descending inputs, and of inputs of a few long runs: a reversed
 /// input costs a scan and a reversal, or, for a small prefix, only the exchanges of its few
 /// elements (QuaseOrdenado.h takes the inputs in order and nearly so); a few long runs tell that
-/// few elements would enter the filter, and a selection's sample that seldom descends, that its
-/// range is nearly in order (Selecao.h).
+/// few elements would enter the filter, and a selection's sample that seldom descends, or a few
+/// stretches of a smaller range that seldom turn, that its range is of long runs (Selecao.h).
 ///
-/// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas m - 1; trocaPontas
-/// none. Safety: the scans are bounded by the range, whatever `menor` answers.
+/// Costs: descendente at most m - 1 + larguraFiltro comparisons, ateVoltas m - 1, longasCorridas
+/// comparacoesDasCorridas; trocaPontas none. Safety: the scans are bounded by the range, whatever
+/// `menor` answers.
 #ifndef ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 #define ORDENACAOINTERNA_RAPIDO_MONOTONIA_H
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
+#include "ordenacaointerna/rapido/EscolhaDoPivo.h"
 #include "ordenacaointerna/rapido/Limites.h"
 #include "ordenacaointerna/rapido/ParticaoEmBlocos.h"
 
@@ -85,6 +88,29 @@ bool ateVoltas(It lo, It hi, Menor& menor, long long limite, long long limiteDeQ
   }
   return true;
 }
+
+/// Tells whether [lo, hi), of at least trechosDasCorridas larguraDoTrecho elements, is likely of
+/// long runs: trechosDasCorridas stretches of larguraDoTrecho elements, one at a place drawn in
+/// each of as many equal parts, each turning at most voltasPorTrecho times (ateVoltas, which
+/// reads a stretch of cheap elements with no branch on the answers). Pseudo-random places, so that
+/// no input made for fixed ones (a period in step with them) passes for long runs and takes the
+/// branchy scans, which cost random keys three times the blocks, though never a comparison more;
+/// drawn by a generator of their own, so that the pivots' draws after it are those of a run that
+/// did not look. At most comparacoesDasCorridas comparisons.
+template <class It, class Menor>
+bool longasCorridas(It lo, It hi, Menor& menor) {
+  using D = typename std::iterator_traits<It>::difference_type;
+  const D parte = (hi - lo) / trechosDasCorridas;
+  Sorteio sorteio(static_cast<std::uint64_t>(hi - lo));
+  for (D j = 0; j < trechosDasCorridas; ++j) {  // the stretches of parts [0, j) of few turns
+    const It inicio = lo + (j * parte + sorteio.abaixoDe(parte - larguraDoTrecho + 1));
+    if (!ateVoltas(inicio, inicio + larguraDoTrecho, menor, voltasPorTrecho)) return false;
+  }
+  return true;
+}
+
+/// The comparisons longasCorridas makes at most.
+constexpr long long comparacoesDasCorridas = trechosDasCorridas * (larguraDoTrecho - 1);
 
 /// For a descending [lo, hi) and 2m <= hi - lo: brings its m smallest, ascending, to the front
 /// (they are its last m, reversed), in m exchanges; the others stay behind them, so the m-th is

@@ -4,7 +4,9 @@
 ///
 /// Design: partitions of ParticaoEmBlocos.h around a pivot that EscolhaDoPivo.h picks: below
 /// limiarAmostra the median of 3 or the ninther of candidates at pseudo-random places (Hoare's
-/// branchy scan where they were in order); from there a sample of about 0.5 m^(2/3) elements,
+/// branchy scan where they were in order, and for every partition of a run whose range of cheap
+/// elements, from limiarCorridas, turns seldom in a few stretches: Monotonia.h's longasCorridas);
+/// from there a sample of about 0.5 m^(2/3) elements,
 /// exchanged to the front from stretches of the rest and back once used (so that a range in order
 /// stays so for the sort that may follow), selected within by this same routine, at the rank
 /// where the target then falls into a part not much larger than its distance to the range's end
@@ -58,10 +60,13 @@ void selecionaPorMedianas(It lo, It alvo, It hi, Menor& menor) {
 /// Selection within a run that charges `orcamento` and draws its small pivots' candidates from
 /// `sorteio`: *alvo ends as in a sort of [lo, hi), nothing before it after it and nothing after
 /// it before it. `antecessor` tells whether *(lo - 1) is known not to come after anything in
-/// [lo, hi); `emOrdem`, whether the candidates of the range that held this one were in order.
+/// [lo, hi); `emOrdem`, whether the candidates of the range that held this one were in order;
+/// `corridasLongas`, whether the run's range below limiarAmostra is of long runs
+/// (longasCorridas), so that each partition takes Hoare's scan.
 template <class It, class Menor>
 void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orcamento& orcamento,
-                                Sorteio& sorteio, bool antecessor, bool emOrdem) {
+                                Sorteio& sorteio, bool antecessor, bool emOrdem,
+                                bool corridasLongas) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   // Partitions [lo, hi) around the pivot *lo, its equals to the right, and keeps the part that
@@ -91,7 +96,8 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
     if (m < limiarAmostra) {
       // As in the sort (Ordenacao.h): candidates in order suggest a range in order.
       const bool candidatosEmOrdem = escolhePivo(lo, hi, menor, sorteio);
-      const bool ramificada = (candidatosEmOrdem && (m > limiarNinther || emOrdem));
+      const bool ramificada =
+          corridasLongas || (candidatosEmOrdem && (m > limiarNinther || emOrdem));
       emOrdem = candidatosEmOrdem;
       if (antecessor && !menor(*(lo - 1), *lo)) {
         const It pivo = particaoEsquerda(lo, hi, menor, ramificada);
@@ -129,7 +135,8 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
     const PosicaoNaAmostra<D> posicao = posicaoNaAmostra<D>(alvo - lo, m, s);
     const double t = posicao.alvo;
     const D r = posicao.pivo;
-    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, sorteio, antecessor, emOrdem);
+    selecionaFaixaComOrcamento(lo, lo + r, lo + s, menor, orcamento, sorteio, antecessor, emOrdem,
+                               false);
     // The sample's ranks [abaixo, acima) hold the pivot's equals: [lo, lo + r) is not after it
     // and (lo + r, lo + s) not before it.
     if (!orcamento.cobra(s)) {
@@ -209,12 +216,25 @@ void selecionaFaixaComOrcamento(It lo, It alvo, It hi, Menor& menor, comum::Orca
   }
 }
 
-/// Selects *alvo in [lo, hi) as one run.
+/// Selects *alvo in [lo, hi) as one run. A range of cheap elements too small for a sample is
+/// looked at first for long runs (longasCorridas), charged to the run's budget; a larger one's
+/// samples tell of it.
 template <class It, class Menor>
 void selecionaFaixa(It lo, It alvo, It hi, Menor& menor) {
-  comum::Orcamento orcamentoDaExecucao(orcamentoSelecao(hi - lo));
-  Sorteio sorteio(static_cast<std::uint64_t>(hi - lo));
-  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamentoDaExecucao, sorteio, false, false);
+  using V = typename std::iterator_traits<It>::value_type;
+  static_assert(limiarCorridas >= trechosDasCorridas * larguraDoTrecho,
+                "longasCorridas needs a stretch's room in each part of the range");
+  const auto m = hi - lo;
+  comum::Orcamento orcamentoDaExecucao(orcamentoSelecao(m));
+  Sorteio sorteio(static_cast<std::uint64_t>(m));
+  bool corridasLongas = false;
+  if constexpr (barato<V>) {
+    if (m >= limiarCorridas && m < limiarAmostra &&
+        orcamentoDaExecucao.cobra(comparacoesDasCorridas))
+      corridasLongas = longasCorridas(lo, hi, menor);
+  }
+  selecionaFaixaComOrcamento(lo, alvo, hi, menor, orcamentoDaExecucao, sorteio, false, false,
+                             corridasLongas);
 }
 
 }  // namespace cap4_ordenacaointerna::rapido
