@@ -132,7 +132,7 @@ constexpr long long larguraFiltro = 16;
 /// a sawtooth of 16 0.63 and of 256 0.70 of the time). A sawtooth of period 16 turns at most
 /// twice in a stretch of 18; random keys turn at 2 pairs in 3 and two values at about 3 in 8, so
 /// that none of 2000 instances of either passed at n = 600 or 1000, and the first stretch tells
-/// them, at 17 comparisons (about 1% more instructions). Two stretches, not four: keys 2%
+/// them, at 17 comparisons (1 to 3% more instructions). Two stretches, not four: keys 2%
 /// exchanged pass, and the scan spares them less than two more stretches cost (1.03-1.11 of the
 /// time with four, 0.96-1.06 with two). Below limiarCorridas the look costs more than the scan
 /// spares: 150 to 300 keys 2% exchanged, or of two runs, took 1.2 to 1.5 times as long with four.

@@ -6,18 +6,17 @@
 /// limiarAmostra the median of 3 or the ninther of candidates at pseudo-random places (Hoare's
 /// branchy scan where they were in order, and for every partition of a run whose range of cheap
 /// elements, from limiarCorridas, turns seldom in a few stretches: Monotonia.h's longasCorridas);
-/// from there a sample of about 0.5 m^(2/3) elements,
-/// exchanged to the front from stretches of the rest and back once used (so that a range in order
-/// stays so for the sort that may follow), selected within by this same routine, at the rank
-/// where the target then falls into a part not much larger than its distance to the range's end
-/// (Floyd and Rivest, 1975): about n + min(k, n - k) comparisons, where the median of 3 takes
-/// 2.75n. The sample, drawn in the order of its stretches, tells too whether the range is nearly
-/// in order (razaoQuedasDaAmostra): its partitions then take Hoare's branchy scan, whose branches
-/// such a range makes predictable (10^5 int32 keys 2% exchanged, at rank n/2: 0.73-0.87 of the
-/// time with blocks). Equal keys: when the pivot
-/// is not above the element just before the range, its equals are split off at once; and where
-/// the sample shows the target's rank among the pivot's equals, the elements not after the pivot
-/// and those before it are split off in two partitions, the smaller second, so that a few
+/// from there a sample of about 0.5 m^(2/3) elements, exchanged to the front from stretches of the
+/// rest and back once used (so that a range in order stays so for the sort that may follow),
+/// selected within by this same routine, at the rank where the target then falls into a part not
+/// much larger than its distance to the range's end (Floyd and Rivest, 1975): about
+/// n + min(k, n - k) comparisons, where the median of 3 takes 2.75n. The sample, drawn in the order
+/// of its stretches, tells too whether the range is nearly in order (razaoQuedasDaAmostra): its
+/// partitions then take Hoare's branchy scan, whose branches such a range makes predictable (10^5
+/// int32 keys 2% exchanged, at rank n/2: 0.73-0.87 of the time with blocks). Equal keys: when the
+/// pivot is not above the element just before the range, its equals are split off at once; and
+/// where the sample shows the target's rank among the pivot's equals, the elements not after the
+/// pivot and those before it are split off in two partitions, the smaller second, so that a few
 /// distinct keys cost little more than one pass. Ranges of folhaSelecao or fewer are sorted by
 /// insertion.
 ///
