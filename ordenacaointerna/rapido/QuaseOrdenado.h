@@ -32,6 +32,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "ordenacaointerna/rapido/EmLinha.h"
 #include "ordenacaointerna/rapido/Limites.h"
 #include "ordenacaointerna/rapido/Monotonia.h"
 #include "ordenacaointerna/rapido/Ordenacao.h"
@@ -73,12 +74,38 @@ constexpr long long capacidadeForaDeOrdem() {
   return cabem < maximoForaDeOrdem ? cabem : maximoForaDeOrdem;
 }
 
+/// What the scan learns of the stretch from an element i within a run of kept ones: [i, ate) is
+/// in order with *(i - 1) (each element not before the one before it), so all of it is kept; or,
+/// where ate == i, that the scan is to judge [i, fim) one element at a time.
+template <class It>
+struct TrechoEmOrdem {
+  It ate;  ///< in [i, hi]
+  It fim;  ///< in (i, hi], read where ate == i
+};
+
+/// The scan's judgement of a stretch of cheap elements: larguraFiltro of them at once
+/// (algumNoTrecho), by the comparisons the scan would make, all kept or all judged again one at a
+/// time. Requires hi - i >= larguraFiltro.
+struct TrechoEscalar {
+  template <class It, class Menor>
+  ORDENACAOINTERNA_EM_LINHA TrechoEmOrdem<It> operator()(It i, It, Menor& menor) const {
+    using V = typename std::iterator_traits<It>::value_type;
+    const bool desce = algumNoTrecho<sizeof(V), larguraFiltro>(
+        [&](int j) { return static_cast<bool>(menor(i[j], i[j - 1])); });
+    return desce ? TrechoEmOrdem<It>{i, i + larguraFiltro}
+                 : TrechoEmOrdem<It>{i + larguraFiltro, i + larguraFiltro};
+  }
+};
+
 /// Sorts [lo, hi) and returns true when at most `limite` of its elements are out of place; returns
 /// false, with [lo, hi) as it was, otherwise. Where the element type takes no buffer, only a range
-/// already in order returns true.
-template <class It, class Menor>
+/// already in order returns true. `trecho` judges stretches within runs of cheap elements
+/// (TrechoEscalar; the vectorized path brings one that finds the next descent a vector at a
+/// time); whatever it finds in order the scan would have kept, so the result is the same.
+template <class It, class Menor, class Trecho = TrechoEscalar>
 bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
-                           typename std::iterator_traits<It>::difference_type limite) {
+                           typename std::iterator_traits<It>::difference_type limite,
+                           Trecho trecho = Trecho()) {
   using D = typename std::iterator_traits<It>::difference_type;
   using V = typename std::iterator_traits<It>::value_type;
   constexpr D capacidade = capacidadeForaDeOrdem<V>();
@@ -102,21 +129,20 @@ bool ordenaSeQuaseOrdenado(It lo, It hi, Menor& menor,
     It fim = i + 1;
     if constexpr (barato<V>) {
       // Within a run of kept elements (corridaAntesDoTrecho of them, which random keys almost
-      // never make), a stretch of cheap elements is judged at once (algumNoTrecho), by the
+      // never make), a stretch of cheap elements is judged at once (`trecho`), by the
       // comparisons the scan would make: in order, it is all kept, which is nearly every stretch
       // of a range nearly in order (where the scan's own loop, bound to the last one kept, took
       // most of its time); otherwise it is scanned again, which happens at most once for each
       // element set aside and once more, so the scan stays within two comparisons an element.
       if (seguidos >= corridaAntesDoTrecho && hi - i >= larguraFiltro) {
-        const bool desce = algumNoTrecho<sizeof(V), larguraFiltro>(
-            [&](int j) { return static_cast<bool>(menor(i[j], i[j - 1])); });
-        if (!desce) {
-          i += larguraFiltro;
+        const TrechoEmOrdem<It> t = trecho(i, hi, menor);
+        if (t.ate != i) {
+          i = t.ate;
           penultimo = i - 2;
           ultimo = i - 1;
           continue;
         }
-        fim = i + larguraFiltro;
+        fim = t.fim;
       }
     }
     for (; i != fim; ++i) {

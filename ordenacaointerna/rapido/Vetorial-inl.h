@@ -815,6 +815,36 @@ std::size_t corrida(const T* HWY_RESTRICT v, std::size_t n) {
   return n;
 }
 
+// The nearly sorted scan's judgement of a stretch within a run (ordenaSeQuaseOrdenado): the first
+// key of [i, hi) before the one before it, found a vector at a time, and that key alone left to
+// the scan. The scalar stretches cost most under the order with NaN last: a selection of 10^5
+// doubles in order but for a small key moved into the middle made 1.13 million instructions, 0.39
+// this way (floats 1.26 -> 0.20, int64 0.47 -> 0.21), and such floats and doubles from 1000 to
+// 10^6 took 0.8 to 1.5 times std::nth_element's time, 0.2 to 0.8 this way.
+template <class T, bool decrescente>
+struct TrechoVetorial {
+  template <class Menor>
+  TrechoEmOrdem<T*> operator()(T* i, T* hi, Menor&) const {
+    const hn::ScalableTag<T> d;
+    const std::size_t N = hn::Lanes(d);
+    const auto desce = [&](T* j) {
+      return antesComNaN<decrescente, T>(d, hn::LoadU(d, j), hn::LoadU(d, j - 1));
+    };
+    T* j = i;
+    // [i, j) in order with *(i - 1). Four vectors a test, as a run is most often long.
+    for (; static_cast<std::size_t>(hi - j) >= 4 * N; j += 4 * N) {
+      const auto algum =
+          hn::Or(hn::Or(desce(j), desce(j + N)), hn::Or(desce(j + 2 * N), desce(j + 3 * N)));
+      if (!hn::AllFalse(d, algum)) break;
+    }
+    for (; static_cast<std::size_t>(hi - j) >= N; j += N) {
+      const std::intptr_t primeiro = hn::FindFirstTrue(d, desce(j));
+      if (primeiro >= 0) return {j + primeiro, j + primeiro + 1};
+    }
+    return {j, hi};
+  }
+};
+
 // Whether v[0, n) turns at most `limite` times: between each pair of neighbours and the next, a
 // descent where there was none, or the reverse (Monotonia.h's ateVoltas, by the order with NaN
 // last). A range in order, reversed, nearly in order, an organ pipe or a long sawtooth turns
@@ -1002,8 +1032,8 @@ bool ordenaSeReconhecido(T* HWY_RESTRICT v, std::size_t n, const Sonda& s,
   if (distintas.poucas() && ordenaPoucasChaves<T, decrescente>(v, n, distintas)) return true;
   AntesComNaN<T, decrescente> antes;
   return s.quaseOrdenado() &&
-         ordenaSeQuaseOrdenado(v, v + n, antes,
-                               limiteForaDeOrdem(static_cast<long long>(n), razao));
+         ordenaSeQuaseOrdenado(v, v + n, antes, limiteForaDeOrdem(static_cast<long long>(n), razao),
+                               TrechoVetorial<T, decrescente>());
 }
 
 // The probe of v[0, n) by the order with NaN last, and the distinct keys it saw.
@@ -1068,7 +1098,8 @@ bool ordenaNaRedeSeCompensa(T* HWY_RESTRICT v, std::size_t n, std::size_t ponta,
       if (filtrada) return false;
       AntesComNaN<T, decrescente> antes;
       if (ordenaSeQuaseOrdenado(v, v + n, antes,
-                                limiteForaDeOrdem(static_cast<long long>(n), razaoForaDeOrdem)))
+                                limiteForaDeOrdem(static_cast<long long>(n), razaoForaDeOrdem),
+                                TrechoVetorial<T, decrescente>()))
         return true;
     } else if (filtrada && (!redeBarata || entramNoFiltro<T, decrescente>(v, n, ponta, menores) <=
                                                n / chavesPorCandidatoNaRede)) {
