@@ -769,6 +769,28 @@ struct TriagemVetorial {
   }
 };
 
+// Exchanges v[i] and v[n - 1 - i] for each i of [0, m), 2m <= n, a vector from each end at a
+// time: with m = n / 2, the keys reversed; with less, the m smallest of a descending input brought
+// to the front, ascending, the others behind them (Monotonia.h's trocaPontas), which is all a
+// rank m - 1 or n - m asks of it. g++ -O2 leaves std::reverse's loop scalar, some four
+// instructions a key (10^5 descending floats at rank 316, -O2: 575 thousand instructions and
+// 44 us, where the generic path took 19; this way 176 thousand and 14 us); at -O3 it is
+// vectorized, and this makes up to 3% more instructions than it for a whole reversal.
+template <class T>
+void trocaPontasVetorial(T* HWY_RESTRICT v, std::size_t m, std::size_t n) {
+  const hn::ScalableTag<T> d;
+  const std::size_t N = hn::Lanes(d);
+  std::size_t i = 0;
+  for (; i + N <= m; i += N) {  // v[0, i) and v[n - i, n) exchanged, 2 (i + N) <= n
+    const auto frente = hn::LoadU(d, v + i);
+    const auto fundo = hn::LoadU(d, v + (n - i - N));
+    hn::StoreU(hn::Reverse(d, fundo), d, v + i);
+    hn::StoreU(hn::Reverse(d, frente), d, v + (n - i - N));
+  }
+  for (; i < m; ++i)
+    std::swap(v[i], v[n - 1 - i]);
+}
+
 // Whether every key of v[0, n) has the bits of v[0], which leaves nothing to move: the four
 // quarters side by side, each a stream of loads the prefetchers follow. corrida's one stream took
 // 10^7 equal int32 1.9 ms in the benchmark grid, this 1.3 (VQSort 1.2; eight streams, 2.3).
@@ -1126,11 +1148,7 @@ std::size_t selecionaNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t alv
   const std::size_t emOrdem = corrida<T, decrescente, false>(v, n);
   if (emOrdem == n) return 0;  // in order already
   if (corrida<T, decrescente, true>(v, n) == n) {
-    if (perto) {
-      trocaPontas(v, static_cast<std::ptrdiff_t>(ponta), v + n);
-    } else {
-      std::reverse(v, v + n);
-    }
+    trocaPontasVetorial(v, std::min(ponta, n / 2), n);
     return 0;
   }
   const bool naRede = n <= maximoDaRede<T>();
@@ -1174,11 +1192,7 @@ std::size_t ordenaParcialNoSentido(T* HWY_RESTRICT v, std::size_t n, std::size_t
   const std::size_t emOrdem = corrida<T, decrescente, false>(v, n);  // as in selecionaNoSentido
   if (emOrdem == n) return 0;                                        // in order already
   if (corrida<T, decrescente, true>(v, n) == n) {
-    if (2 * k <= n) {
-      trocaPontas(v, static_cast<std::ptrdiff_t>(k), v + n);
-    } else {
-      std::reverse(v, v + n);
-    }
+    trocaPontasVetorial(v, 2 * k <= n ? k : n / 2, n);
     return 0;
   }
   if (n <= maximoDaRede<T>() && k > 1 &&
