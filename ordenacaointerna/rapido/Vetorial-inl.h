@@ -31,12 +31,13 @@
 // end.
 //
 // Before anything else, an input already in order, or in reverse order, is found by a scan a
-// vector at a time, and then left, or reversed (for a small k or a rank near either end, only
-// the few keys asked for change places with the first); one nearly in order is sorted whole by
-// the generic path's O(n) sort of the few keys out of place, and one of two or three keys alone by
-// a pass that counts them (a probe of 8 pairs at random places tells both, and the keys it saw);
-// and a k near n, or a small n, sorts the whole range at once, where a selection would cost more
-// than the keys it spares the sort.
+// vector at a time, and then left, or reversed (for a k up to n / 2 or a rank away from the
+// middle, only the keys between it and the nearer end change places with those at the other), a
+// vector from each end at a time; one nearly in order is sorted whole by the generic path's O(n)
+// sort of the few keys out of place, its runs passed over a vector at a time, and one of two or
+// three keys alone by a pass that counts them (a probe of 8 pairs at random places tells both,
+// and the keys it saw); and a k near n, or a small n, sorts the whole range at once, where a
+// selection would cost more than the keys it spares the sort.
 //
 // Small ranges: VQSort pays a fixed cost on every call (Highway 1.0.3's Sorter asks the kernel for
 // random bits: about 0.4 us, the time of a scalar sort of some 30 keys), so it sorts only past
